@@ -1,0 +1,5 @@
+#include "app/ChangeLog.h"
+
+QString changeLogText() {
+    return QString();
+}

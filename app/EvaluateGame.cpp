@@ -1,0 +1,17 @@
+#include "accounts/UBrowserAnaliz.h"
+#include "app/Unit1.h"
+#include "evaluation/UStatistic.h"
+
+// The end of a game: figures into the statistics window, the record into the history, and the
+// window shown over the main window.
+void TForm1::evaluateGame() {
+    FStatistic->EvaluateGame(game_->state());
+    FBrowserAnalize->AppendGameRecord(
+        {FStatistic->EditIn->text(), FStatistic->Editcaptured->text(),
+         FStatistic->Editreaction->text(), FStatistic->EditreactionA->text(),
+         FStatistic->STTPoint->text(), FStatistic->EditAccureDynamic->text(),
+         FStatistic->EditCaptureDynamic->text(), FStatistic->EditeactionDynamic->text()},
+        FStatistic->ActionHistogram);
+    FStatistic->move(left(), top());
+    FStatistic->show();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWidget>
+#include <functional>
+
+#include "game/Sprite.h"
+#include "platform/Picture.h"
+
+// A target: the orb picture, stretched to its square, which the rules move and resize.
+class TargetPicture : public platform::Picture, public game::Sprite {
+public:
+    TargetPicture(QWidget* parent, const QString& name) : Picture(parent, name, "orb.png", true) {}
+    int spriteLeft() const override { return x(); }
+    int spriteTop() const override { return y(); }
+    int spriteWidth() const override { return width(); }
+    int spriteHeight() const override { return height(); }
+    void setSpriteBounds(int left, int top, int width, int height) override {
+        setGeometry(left, top, width, height);
+    }
+    bool spriteVisible() const override { return isVisibleTo(parentWidget()); }
+    void setSpriteVisible(bool visible) override { setVisible(visible); }
+};
+
+// The score label takes its own presses: a press on it is neither a capture nor a miss.
+class ScoreLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+};
+
+// The black field: a press of the left button that no control takes is a miss.
+class PlayingField : public QWidget {
+public:
+    explicit PlayingField(QWidget* parent) : QWidget(parent) {}
+    void setOnPress(std::function<void()> handler) { onPress_ = std::move(handler); }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { press(e); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { press(e); }
+
+private:
+    void press(QMouseEvent* e);
+    std::function<void()> onPress_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include "platform/Form.h"
+#include "platform/Picture.h"
+
+// The credits splash, shown once at the main window's first activation.
+class TFLicensing : public platform::Form {
+    Q_OBJECT
+public:
+    TFLicensing();
+    void Image1Click();
+
+    QPlainTextEdit* MemoLic;
+    platform::Picture* Image1;
+};
+
+extern TFLicensing* FLicensing;

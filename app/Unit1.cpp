@@ -1,0 +1,336 @@
+#include "app/Unit1.h"
+
+#include <QCloseEvent>
+#include <QPalette>
+#include <QTimer>
+
+#include "accounts/UBrowserAnaliz.h"
+#include "app/ChangeLog.h"
+#include "app/FieldControls.h"
+#include "app/ULic.h"
+#include "app/Uaboutme.h"
+#include "evaluation/UStatistic.h"
+#include "platform/ErrorBox.h"
+
+TForm1* Form1 = nullptr;
+
+void PlayingField::press(QMouseEvent* e) {
+    e->accept();
+    if (e->button() == Qt::LeftButton && onPress_) platform::runHandler(onPress_);
+}
+
+namespace {
+
+QFont sansSerif(int pixelSize) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+}  // namespace
+
+TForm1::TForm1(const Services& services) : services_(services) {
+    setObjectName(QStringLiteral("Form1"));
+    SettingsRegistry =
+        std::make_unique<platform::Registry>(services.storeFile, services.processorMHz);
+    setWindowTitle(QStringLiteral("Zinkat"));
+    setWindowIcon(platform::loadPicture(QStringLiteral("icon.png")));
+    setFont(sansSerif(11));
+    setFixedBorderIcons();
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setAlphaBlendValue(220);
+
+    Tweeker = services.timers->createTimer();
+    Tweeker->setInterval(100);
+    TweekerON = services.timers->createTimer();
+    TweekerON->setInterval(2500);
+    for (auto& timer : size) {
+        timer = services.timers->createTimer();
+        timer->setInterval(65);
+    }
+
+    buildField();
+    buildMenu();
+    setClientSize(kFieldWidth, kFieldHeight + kMenuBarHeight);
+    move(219, 132);
+
+    std::array<game::Sprite*, game::kTargetCount> sprites;
+    std::array<platform::Timer*, game::kTargetCount> timers;
+    for (int i = 0; i < game::kTargetCount; ++i) {
+        sprites[i] = Panel[i];
+        timers[i] = size[i].get();
+    }
+    game_ = std::make_unique<game::Game>(*this, *services.clock, *services.sound, sprites,
+                                         game::GameTimers{Tweeker.get(), TweekerON.get(), timers});
+    game_->connectTimers();
+}
+
+TForm1::~TForm1() = default;
+
+QWidget* TForm1::field() const {
+    return field_;
+}
+
+void TForm1::buildField() {
+    field_ = new PlayingField(this);
+    field_->setObjectName(QStringLiteral("Field"));
+    field_->setOnPress([this] { FormClick(); });
+    QPalette pal = field_->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    field_->setPalette(pal);
+    field_->setAutoFillBackground(true);
+
+    // Created in stacking order: later controls lie above earlier ones and take the press.
+    auto picture = [this](const char* name, const char* file, QRect place, bool stretch) {
+        auto* p = new platform::Picture(field_, QString::fromLatin1(name),
+                                        QString::fromLatin1(file), stretch);
+        p->setGeometry(place);
+        return p;
+    };
+    Image3 = picture("Image3", "frame_right_top.jpg", {608, 45, 33, 23}, false);
+    Image2 = picture("Image2", "title_plate.png", {480, 0, 165, 45}, false);
+    Image6 = picture("Image6", "frame_left_mid.jpg", {0, 55, 26, 55}, false);
+    Image5 = picture("Image5", "frame_left_upper.jpg", {0, 23, 61, 31}, false);
+    Image4 = picture("Image4", "frame_top_left.jpg", {0, 0, 275, 23}, false);
+    Bstart = picture("Bstart", "start_zinkat.jpg", {224, 241, 200, 28}, true);
+    Bstart->setOnClick([this] { BstartClick(); });
+    Bstart->setCursor(Qt::PointingHandCursor);
+
+    // Targets in their stacking order 1, 2, 3, 5, 6, 7, 4, 8.
+    const std::array<std::pair<int, QPoint>, game::kTargetCount> targets{{
+        {1, {56, 272}},
+        {2, {168, 272}},
+        {3, {280, 272}},
+        {5, {56, 384}},
+        {6, {168, 384}},
+        {7, {160, 88}},
+        {4, {392, 272}},
+        {8, {272, 88}},
+    }};
+    for (const auto& [k, at] : targets) {
+        auto* target = new TargetPicture(field_, QStringLiteral("Panel%1").arg(k));
+        target->setGeometry(at.x(), at.y(), 2, 2);
+        target->hide();
+        target->setOnClick([this, k] { game_->CaptureTarget(k); });
+        Panel[k - 1] = target;
+    }
+
+    Image1 = picture("Image1", "frame_left_bottom.jpg", {0, 436, 45, 100}, true);
+    Image7 = picture("Image7", "score_plate.jpg", {44, 466, 148, 80}, true);
+    Label2 = new ScoreLabel(QStringLiteral("0 "), field_);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QPalette labelPal = Label2->palette();
+    labelPal.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
+    labelPal.setColor(QPalette::Window, Qt::black);
+    Label2->setPalette(labelPal);
+    Label2->setAutoFillBackground(true);
+    Label2->move(136, 500);
+    Label2->adjustSize();
+    Image8 = picture("Image8", "frame_bottom_right.jpg", {584, 464, 56, 61}, false);
+    Image9 = picture("Image9", "frame_right.jpg", {616, 352, 23, 114}, false);
+    Image10 = picture("Image10", "frame_bottom.jpg", {384, 512, 198, 13}, true);
+    Image11 = picture("Image11", "frame_bottom_mid.jpg", {440, 488, 72, 21}, false);
+
+    LVersion = new QLabel(field_);
+    LVersion->setObjectName(QStringLiteral("LVersion"));
+    LVersion->setGeometry(496, 64, 3, 13);
+    LVersion->hide();
+
+    // Windowed controls lie above every picture.
+    ScrollBar1 = new QScrollBar(Qt::Horizontal, field_);
+    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+    ScrollBar1->setRange(0, 150);
+    ScrollBar1->setValue(120);
+    ScrollBar1->setSingleStep(1);
+    ScrollBar1->setGeometry(224, 0, 241, 8);
+    ScrollBar1->hide();
+    connect(ScrollBar1, &QScrollBar::valueChanged, this,
+            [this] { platform::runHandler([this] { ScrollBar1Change(); }); });
+
+    MemoChangeLog = new QPlainTextEdit(field_);
+    MemoChangeLog->setObjectName(QStringLiteral("MemoChangeLog"));
+    MemoChangeLog->setReadOnly(true);
+    MemoChangeLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoChangeLog->setGeometry(0, 48, 641, 425);
+    MemoChangeLog->setPlainText(changeLogText());
+    MemoChangeLog->hide();
+}
+
+QAction* TForm1::addItem(QMenu* menu, const char* name, const QString& caption,
+                         const QKeySequence& shortcut, void (TForm1::*handler)(), bool checksItself,
+                         bool checked, bool checkable) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    action->setCheckable(checksItself || checkable);
+    action->setChecked(checked);
+    menu->addAction(action);
+    // Also on the window itself, so the shortcuts keep working while the menu bar is hidden.
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, action, handler, checksItself] {
+        // Qt flips a checkable item before it reports the choice; an item that does not check
+        // itself gets its old mark back and leaves the mark to its handler.
+        if (action->isCheckable() && !checksItself) {
+            const QSignalBlocker block(action);
+            action->setChecked(!action->isChecked());
+        }
+        if (handler) platform::runHandler([this, handler] { (this->*handler)(); });
+    });
+    return action;
+}
+
+void TForm1::buildMenu() {
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+    auto menu = [this](const char* name, const QString& caption) {
+        QMenu* m = MainMenu1->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    using QKS = QKeySequence;
+    Mgame = menu("Mgame", QStringLiteral("Игра"));
+    N12 = addItem(Mgame, "N12", QStringLiteral("Старт"), QKS(Qt::CTRL | Qt::Key_G),
+                  &TForm1::N12Click);
+    N6 = addItem(Mgame, "N6", QStringLiteral("Выход"), QKS(Qt::CTRL | Qt::Key_X), &TForm1::N6Click);
+
+    Mprofile = menu("Mprofile", QStringLiteral("Профиль"));
+    ProFileManeger = addItem(Mprofile, "ProFileManeger", QStringLiteral("менеджер"),
+                             QKS(Qt::CTRL | Qt::Key_A), &TForm1::ProFileManegerClick);
+
+    Mview = menu("Mview", QStringLiteral("Вид"));
+    BendFormValue = addItem(Mview, "BendFormValue", QStringLiteral("степень прозр."),
+                            QKS(Qt::CTRL | Qt::Key_V), &TForm1::BendFormValueClick, true, false);
+    BendForm = addItem(Mview, "BendForm", QStringLiteral("прозрачность"), QKS(Qt::CTRL | Qt::Key_B),
+                       &TForm1::BendFormClick, false, false, true);
+    ShowStatBar = addItem(Mview, "ShowStatBar", QStringLiteral("показать заголовок"),
+                          QKS(Qt::CTRL | Qt::Key_N), &TForm1::ShowStatBarClick, true, true);
+    ShowMenu = addItem(Mview, "ShowMenu", QStringLiteral("показать меню"),
+                       QKS(Qt::CTRL | Qt::Key_M), &TForm1::ShowMenuClick, false, true, true);
+
+    MSound = menu("MSound", QStringLiteral("Звуки"));
+    SoundFon = addItem(MSound, "SoundFon", QStringLiteral("фоновая"), {}, nullptr, true, false);
+    SoundCaptured =
+        addItem(MSound, "SoundCaptured", QStringLiteral("закликанных"), {}, nullptr, true, false);
+    SoundMiss = addItem(MSound, "SoundMiss", QStringLiteral("промахов"), {}, nullptr, true, false);
+    SoundReward =
+        addItem(MSound, "SoundReward", QStringLiteral("награды"), {}, nullptr, true, false);
+
+    Mstatistic = menu("Mstatistic", QStringLiteral("статистика"));
+    N8 = addItem(Mstatistic, "N8", QStringLiteral("окно статистики"), QKS(Qt::CTRL | Qt::Key_S),
+                 &TForm1::N8Click);
+    N10 = addItem(Mstatistic, "N10", QStringLiteral("браузер анализа"),
+                  QKS(Qt::CTRL | Qt::ALT | Qt::Key_S), &TForm1::N10Click);
+    AutoPreLoadOnStart =
+        addItem(Mstatistic, "AutoPreLoadOnStart", QStringLiteral("автозагрузка при старте"), {},
+                nullptr, true, true);
+
+    Mhelp = menu("Mhelp", QStringLiteral("?"));
+    N4 = addItem(Mhelp, "N4", QStringLiteral("о нас"), QKS(Qt::Key_F1), &TForm1::N4Click);
+    N1 = addItem(Mhelp, "N1", QStringLiteral("лог изменений"), QKS(Qt::CTRL | Qt::Key_H),
+                 &TForm1::N1Click);
+}
+
+void TForm1::layoutClient() {
+    const int menuHeight = MainMenu1->isHidden() ? 0 : kMenuBarHeight;
+    MainMenu1->setGeometry(0, 0, width(), kMenuBarHeight);
+    field_->setGeometry(0, menuHeight, kFieldWidth, kFieldHeight);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    platform::Form::resizeEvent(event);
+    layoutClient();
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && FirstActivation) {
+        // Shown after the activation has been delivered, not inside it.
+        QTimer::singleShot(0, this, [this] { platform::runHandler([this] { FormActivate(); }); });
+    }
+    return platform::Form::event(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    platform::Form::closeEvent(event);
+    emit programEnd();
+}
+
+void TForm1::FormActivate() {
+    if (!FirstActivation || FLicensing->isModalShowing()) return;
+    FLicensing->centreOver(*this);
+    FLicensing->showModal();
+    FirstActivation = false;
+}
+
+void TForm1::FormClick() {
+    game_->FormClick();
+}
+
+void TForm1::BstartClick() {
+    game_->StartGame();
+}
+
+void TForm1::N12Click() {
+    game_->StartGame();
+}
+
+void TForm1::N6Click() {
+    close();
+}
+
+namespace {
+void moveAndToggle(platform::Form& window, const platform::Form& over) {
+    window.move(over.left(), over.top());
+    window.setVisible(!window.isVisible());
+}
+}  // namespace
+
+void TForm1::N8Click() {
+    moveAndToggle(*FStatistic, *this);
+}
+
+void TForm1::ProFileManegerClick() {
+    moveAndToggle(*FBrowserAnalize, *this);
+}
+
+void TForm1::N10Click() {
+    moveAndToggle(*FBrowserAnalize, *this);
+}
+
+void TForm1::N4Click() {
+    FAboutMe->centreOver(*this);
+    FAboutMe->showModal();
+}
+
+void TForm1::N1Click() {
+    MemoChangeLog->setVisible(MemoChangeLog->isHidden());
+}
+
+void TForm1::appendStartTimeLine(const QString& line) {
+    FStatistic->Memo1->appendPlainText(line);
+}
+
+void TForm1::setScoreCaption(const QString& caption) {
+    Label2->setText(caption);
+    Label2->adjustSize();
+}
+
+void TForm1::setStartPictureVisible(bool visible) {
+    Bstart->setVisible(visible);
+}
+
+bool TForm1::soundCapturedOn() const {
+    return SoundCaptured->isChecked();
+}
+
+bool TForm1::soundMissOn() const {
+    return SoundMiss->isChecked();
+}
+
+bool TForm1::soundRewardOn() const {
+    return SoundReward->isChecked();
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <array>
+#include <memory>
+
+#include "app/Services.h"
+#include "game/Game.h"
+#include "platform/Form.h"
+#include "platform/Picture.h"
+#include "platform/Registry.h"
+
+class TargetPicture;
+class ScoreLabel;
+class PlayingField;
+
+// The main window: the playing field, the main menu and the game's timers.
+class TForm1 : public platform::Form, public game::GameView {
+    Q_OBJECT
+public:
+    explicit TForm1(const Services& services);
+    ~TForm1() override;
+
+    // Values of the unit.
+    QString VersionText = QStringLiteral("1.0 PRO");
+    qint32 VersionSys = 10;
+    qint32 Build = 918;
+    qint32 ProcessorMHz = 0;
+    bool FirstActivation = true;
+    std::unique_ptr<platform::Registry> SettingsRegistry;
+
+    // Events.
+    void FormCreate();   // settings load
+    void FormDestroy();  // settings save
+    void FormActivate();
+    void FormClick();
+
+    // Commands.
+    void BstartClick();
+    void N12Click();
+    void N6Click();
+    void ProFileManegerClick();
+    void N8Click();
+    void N10Click();
+    void N4Click();
+    void N1Click();
+    void BendFormValueClick();
+    void BendFormClick();
+    void ShowStatBarClick();
+    void ShowMenuClick();
+    void ScrollBar1Change();
+
+    game::Game& game() { return *game_; }
+    QWidget* field() const;
+
+    // Controls.
+    platform::Picture* Image3;
+    platform::Picture* Image2;
+    platform::Picture* Image6;
+    platform::Picture* Image5;
+    platform::Picture* Image4;
+    platform::Picture* Bstart;
+    std::array<TargetPicture*, game::kTargetCount> Panel;  // Panel[0] is Panel1
+    platform::Picture* Image1;
+    platform::Picture* Image7;
+    ScoreLabel* Label2;
+    platform::Picture* Image8;
+    platform::Picture* Image9;
+    platform::Picture* Image10;
+    platform::Picture* Image11;
+    QLabel* LVersion;
+    QScrollBar* ScrollBar1;
+    QPlainTextEdit* MemoChangeLog;
+
+    // Menu.
+    QMenuBar* MainMenu1;
+    QMenu* Mgame;
+    QMenu* Mprofile;
+    QMenu* Mview;
+    QMenu* MSound;
+    QMenu* Mstatistic;
+    QMenu* Mhelp;
+    QAction* N12;
+    QAction* N6;
+    QAction* ProFileManeger;
+    QAction* BendFormValue;
+    QAction* BendForm;
+    QAction* ShowStatBar;
+    QAction* ShowMenu;
+    QAction* SoundFon;
+    QAction* SoundCaptured;
+    QAction* SoundMiss;
+    QAction* SoundReward;
+    QAction* N8;
+    QAction* N10;
+    QAction* AutoPreLoadOnStart;
+    QAction* N4;
+    QAction* N1;
+
+    // Timers.
+    std::unique_ptr<platform::Timer> Tweeker;
+    std::unique_ptr<platform::Timer> TweekerON;
+    std::array<std::unique_ptr<platform::Timer>, game::kTargetCount> size;  // size, size2..size8
+
+    // game::GameView
+    void appendStartTimeLine(const QString& line) override;
+    void setScoreCaption(const QString& caption) override;
+    void setStartPictureVisible(bool visible) override;
+    bool soundCapturedOn() const override;
+    bool soundMissOn() const override;
+    bool soundRewardOn() const override;
+    void evaluateGame() override;
+
+    const Services& services() const { return services_; }
+
+signals:
+    void programEnd();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildField();
+    void buildMenu();
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
+                     const QKeySequence& shortcut, void (TForm1::*handler)(),
+                     bool checksItself = false, bool checked = false, bool checkable = false);
+    void layoutClient();
+
+    Services services_;
+    PlayingField* field_;
+    std::unique_ptr<game::Game> game_;
+};
+
+extern TForm1* Form1;
+
+// Field client size and the height the menu bar takes above it.
+constexpr int kFieldWidth = 641;
+constexpr int kFieldHeight = 526;
+constexpr int kMenuBarHeight = 19;

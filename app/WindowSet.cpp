@@ -1,0 +1,38 @@
+#include "app/WindowSet.h"
+
+#include "accounts/UBrowserAnaliz.h"
+#include "app/ULic.h"
+#include "app/Uaboutme.h"
+#include "app/Unit1.h"
+#include "evaluation/UStatistic.h"
+#include "platform/ErrorBox.h"
+
+WindowSet::WindowSet(const Services& services) {
+    using platform::runHandler;
+    Form1 = new TForm1(services);
+    runHandler([] { Form1->FormCreate(); });
+    FLicensing = new TFLicensing();
+    FAboutMe = new TFAboutMe();
+    runHandler([] { FAboutMe->FormCreate(); });
+    FStatistic = new TFStatistic();
+    runHandler(
+        [] { FStatistic->FormCreate(Form1->BendForm->isChecked(), Form1->ScrollBar1->value()); });
+    FBrowserAnalize = new TFBrowserAnalize(*services.clock, services.storeFile);
+    runHandler([] { FBrowserAnalize->FormCreate(Form1->AutoPreLoadOnStart->isChecked()); });
+}
+
+WindowSet::~WindowSet() {
+    using platform::runHandler;
+    runHandler([] { FBrowserAnalize->FormDestroy(); });
+    delete FBrowserAnalize;
+    FBrowserAnalize = nullptr;
+    delete FStatistic;
+    FStatistic = nullptr;
+    delete FAboutMe;
+    FAboutMe = nullptr;
+    delete FLicensing;
+    FLicensing = nullptr;
+    runHandler([] { Form1->FormDestroy(); });
+    delete Form1;
+    Form1 = nullptr;
+}

@@ -1,0 +1,145 @@
+#include "game/Game.h"
+
+#include "game/CaptureSound.h"
+
+namespace game {
+
+Game::Game(GameView& view, platform::Clock& clock, platform::SoundPlayer& sound,
+           std::array<Sprite*, kTargetCount> targets, GameTimers timers)
+    : view_(view), clock_(clock), sound_(sound), targets_(targets), timers_(timers) {}
+
+void Game::connectTimers() {
+    timers_.tweeker->setHandler([this] { TweekerTimer(); });
+    timers_.tweekerOn->setHandler([this] { TweekerONTimer(); });
+    for (int k = 1; k <= kTargetCount; ++k) targetTimer(k).setHandler([this, k] { TargetTick(k); });
+}
+
+void Game::StartGame() {
+    view_.appendStartTimeLine(clock_.longTimeText());
+    timers_.tweekerOn->setInterval(1200);
+    clock_.startGameTime();
+    state_.CaptureTimeLog[0] = now();
+    state_.CaptureLogLength = 0;
+    state_.MissCount = 0;
+    state_.SpawnCount = 0;
+    state_.CapturedCount = 0;
+    view_.setScoreCaption(QStringLiteral("0 "));
+    state_.WaveSize = 1;
+    state_.NextTarget = 1;
+    targetTimer(1).setInterval(quint32(state_.StartInterval));
+    for (int k = 1; k <= kTargetCount; ++k) {
+        state_.Shrinking[k] = false;
+        state_.FreshSpawn[k] = true;
+    }
+    Sprite& first = target(1);
+    first.setSpriteBounds(first.spriteLeft(), first.spriteTop(), 1, 1);
+    timers_.tweeker->setEnabled(true);
+    view_.setStartPictureVisible(false);
+    running_ = true;
+}
+
+void Game::TargetTick(int k) {
+    Sprite& t = target(k);
+    const int left = t.spriteLeft(), top = t.spriteTop(), width = t.spriteWidth(),
+              height = t.spriteHeight();
+    if (!state_.Shrinking[k]) {
+        if (state_.FreshSpawn[k]) {
+            state_.FreshSpawn[k] = false;
+            state_.SpawnTime[k] = now();
+        }
+        if (width < state_.MaxTargetSize)
+            t.setSpriteBounds(left - 1, top - 1, width + 2, height + 2);
+        else
+            state_.Shrinking[k] = true;
+        return;
+    }
+    if (width > 2) {
+        t.setSpriteBounds(left + 1, top + 1, width - 2, height - 2);
+        return;
+    }
+    placeAnew(k);
+}
+
+void Game::placeAnew(int k) {
+    state_.FreshSpawn[k] = true;
+    state_.Shrinking[k] = false;
+    ++state_.SpawnCount;
+    if (k == 1) generator_.seed(quint32(clock_.calendarSeconds()));
+    const qint32 r1 = generator_.draw();
+    const qint32 r2 = generator_.draw();
+    Sprite& t = target(k);
+    t.setSpriteBounds(r2 / 65 + 40, r1 / 80 + 40, 2, 2);
+    t.setSpriteVisible(true);
+    platform::Timer& timer = targetTimer(k);
+    if (timer.interval() < quint32(state_.RetireInterval)) retire(k);
+    timer.setInterval(timer.interval() - timer.interval() / 10);
+}
+
+void Game::retire(int k) {
+    if (k == kTargetCount) {
+        endGame();
+        return;
+    }
+    targetTimer(k).setEnabled(false);
+    target(k).setSpriteVisible(false);
+    if (state_.WaveSize != k) return;
+    ++state_.WaveSize;
+    state_.NextTarget = 1;
+    timers_.tweekerOn->setInterval(timers_.tweekerOn->interval() + 200);
+    timers_.tweekerOn->setEnabled(true);
+}
+
+void Game::endGame() {
+    view_.setStartPictureVisible(true);
+    for (int k = 1; k <= kTargetCount; ++k) targetTimer(k).setEnabled(false);
+    for (int k = 1; k <= kTargetCount; ++k) target(k).setSpriteVisible(false);
+    running_ = false;
+    view_.evaluateGame();
+}
+
+void Game::TweekerTimer() {
+    if (state_.NextTarget > state_.WaveSize) {
+        timers_.tweeker->setEnabled(false);
+        return;
+    }
+    const int k = state_.NextTarget;
+    target(k).setSpriteVisible(true);
+    targetTimer(k).setInterval(quint32(state_.StartInterval));
+    targetTimer(k).setEnabled(true);
+    ++state_.NextTarget;
+}
+
+void Game::TweekerONTimer() {
+    timers_.tweeker->setEnabled(true);
+    timers_.tweekerOn->setEnabled(false);
+}
+
+void Game::CaptureTarget(int k) {
+    const qint32 n = ++state_.CaptureLogLength;
+    const qint32 time = now();
+    // The logs grow so that every capture of a game is kept.
+    if (qsizetype(state_.CaptureTimeLog.size()) <= n) {
+        state_.CaptureTimeLog.resize(n + 1, 0);
+        state_.ReactionLog.resize(n + 1, 0);
+    }
+    state_.CaptureTimeLog[n] = time;
+    state_.ReactionLog[n] = time - state_.SpawnTime[k];
+    target(k).setSpriteVisible(false);
+    ++state_.CapturedCount;
+    view_.setScoreCaption(QString::number(state_.CapturedCount) + u' ');
+    PlayCaptureSound();
+}
+
+void Game::FormClick() {
+    ++state_.MissCount;
+    if (view_.soundMissOn())
+        sound_.play(QStringLiteral("sound\\miss.wav"), platform::PlayMode::Plain);
+}
+
+void Game::PlayCaptureSound() {
+    const auto choice =
+        captureSound(state_.CapturedCount, view_.soundCapturedOn(), view_.soundRewardOn());
+    if (choice) sound_.play(choice->file, choice->mode);
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "game/GameState.h"
+#include "game/PlacementGenerator.h"
+#include "game/Sprite.h"
+#include "platform/Clock.h"
+#include "platform/SoundPlayer.h"
+#include "platform/Timer.h"
+
+namespace game {
+
+// What the rules need of the main window and its neighbours.
+class GameView {
+public:
+    virtual ~GameView() = default;
+    virtual void appendStartTimeLine(const QString& line) = 0;  // the statistics click memo
+    virtual void setScoreCaption(const QString& caption) = 0;   // the score label
+    virtual void setStartPictureVisible(bool visible) = 0;
+    virtual bool soundCapturedOn() const = 0;
+    virtual bool soundMissOn() const = 0;
+    virtual bool soundRewardOn() const = 0;
+    virtual void evaluateGame() = 0;
+};
+
+struct GameTimers {
+    platform::Timer* tweeker;                         // release timer
+    platform::Timer* tweekerOn;                       // pause timer
+    std::array<platform::Timer*, kTargetCount> size;  // targets 1..8
+};
+
+// The game's rules: start, the life of the targets, the waves, captures and misses.
+class Game {
+public:
+    Game(GameView& view, platform::Clock& clock, platform::SoundPlayer& sound,
+         std::array<Sprite*, kTargetCount> targets, GameTimers timers);
+
+    // Sets every timer's handler to the rule it drives.
+    void connectTimers();
+
+    void StartGame();
+    void TargetTick(int k);
+    void TweekerTimer();
+    void TweekerONTimer();
+    void CaptureTarget(int k);
+    void FormClick();  // a miss
+    void PlayCaptureSound();
+
+    GameState& state() { return state_; }
+    const GameState& state() const { return state_; }
+    PlacementGenerator& generator() { return generator_; }
+    Sprite& target(int k) { return *targets_[k - 1]; }
+    platform::Timer& targetTimer(int k) { return *timers_.size[k - 1]; }
+    bool running() const { return running_; }
+
+private:
+    qint32 now() const { return clock_.gameTimeUnits(); }
+    void placeAnew(int k);
+    void retire(int k);
+    void endGame();
+
+    GameView& view_;
+    platform::Clock& clock_;
+    platform::SoundPlayer& sound_;
+    std::array<Sprite*, kTargetCount> targets_;
+    GameTimers timers_;
+    GameState state_;
+    PlacementGenerator generator_;
+    bool running_ = false;
+};
+
+}  // namespace game

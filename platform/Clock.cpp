@@ -1,0 +1,89 @@
+#include "platform/Clock.h"
+
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace platform {
+
+namespace {
+constexpr qint64 kMsecsPerDay = 86'400'000;
+
+QString longTimeFormat() {
+    // The locale's long format carries the time zone; the program never shows it.
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
+    return format.trimmed().isEmpty() ? QStringLiteral("HH:mm:ss") : format.trimmed();
+}
+}  // namespace
+
+qint64 Clock::msecsSinceMidnight() const {
+    return localNow().time().msecsSinceStartOfDay();
+}
+
+qint64 Clock::calendarSeconds() const {
+    return localNow().toSecsSinceEpoch();
+}
+
+QString Clock::longTimeText() const {
+    static const QString format = longTimeFormat();
+    return QLocale::system().toString(localNow().time(), format);
+}
+
+QString Clock::shortDateText() const {
+    return QLocale::system().toString(localNow().date(), QLocale::ShortFormat);
+}
+
+void Clock::startGameTime() {
+    anchored_ = true;
+    anchorDayMsecs_ = msecsSinceMidnight();
+    anchorMonotonic_ = monotonicMsecs();
+}
+
+qint32 Clock::gameTimeUnits() const {
+    if (!anchored_) return timeUnitsOf(msecsSinceMidnight());
+    return timeUnitsOf(anchorDayMsecs_ + (monotonicMsecs() - anchorMonotonic_));
+}
+
+qint32 Clock::timeUnitsOf(qint64 msecsSinceMidnight) {
+    // A fraction of a day in double precision, times a million, truncated.
+    return static_cast<qint32>(static_cast<double>(msecsSinceMidnight) / kMsecsPerDay * 1e6);
+}
+
+namespace {
+QElapsedTimer& processTimer() {
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer;
+}
+}  // namespace
+
+SystemClock::SystemClock() : startNs_(processTimer().nsecsElapsed()) {}
+
+QDateTime SystemClock::localNow() const {
+    return QDateTime::currentDateTime();
+}
+
+qint64 SystemClock::monotonicMsecs() const {
+    return (processTimer().nsecsElapsed() - startNs_) / 1'000'000;
+}
+
+ManualClock::ManualClock(QDateTime start) : wall_(std::move(start)) {}
+
+QDateTime ManualClock::localNow() const {
+    return wall_;
+}
+
+void ManualClock::setNow(const QDateTime& now) {
+    wall_ = now;
+}
+
+void ManualClock::advance(qint64 msecs) {
+    wall_ = wall_.addMSecs(msecs);
+    elapsed_ += msecs;
+}
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#include "platform/Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QPointer>
+
+namespace platform {
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+void Form::setClientSize(int width, int height) {
+    setFixedSize(width, height);
+}
+
+int Form::outerWidth() const {
+    return width() + (border_ == BorderStyle::Single ? kFrameWidth : 0);
+}
+
+int Form::outerHeight() const {
+    return height() + (border_ == BorderStyle::Single ? kFrameHeight : 0);
+}
+
+void Form::setOuterSize(int width, int height) {
+    const bool framed = border_ == BorderStyle::Single;
+    setClientSize(width - (framed ? kFrameWidth : 0), height - (framed ? kFrameHeight : 0));
+}
+
+void Form::setBorderStyle(BorderStyle style) {
+    if (style == border_) return;
+    const QSize outer(outerWidth(), outerHeight());
+    border_ = style;
+    // The outer size stays; the client area takes what the frame gives back or takes.
+    setOuterSize(outer.width(), outer.height());
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::FramelessWindowHint, style == BorderStyle::None);
+    if (wasVisible) show();  // changing the flags hides a window
+}
+
+void Form::setFixedBorderIcons() {
+    setWindowFlags((windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+}
+
+void Form::setAlphaBlend(bool on) {
+    alphaBlend_ = on;
+    applyOpacity();
+}
+
+void Form::setAlphaBlendValue(quint8 level) {
+    alphaLevel_ = level;
+    applyOpacity();
+}
+
+void Form::applyOpacity() {
+    setWindowOpacity(alphaBlend_ ? alphaLevel_ / 255.0 : 1.0);
+}
+
+void Form::centreOver(const Form& other) {
+    move(other.left() + (other.outerWidth() - outerWidth()) / 2,
+         other.top() + (other.outerHeight() - outerHeight()) / 2);
+}
+
+void Form::showModal() {
+    QPointer<Form> self(this);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    ++modalDepth_;
+    QEventLoop loop;
+    connect(this, &Form::closeRequested, &loop, &QEventLoop::quit);
+    if (isVisible()) loop.exec();
+    if (!self) return;
+    --modalDepth_;
+    setWindowModality(Qt::NonModal);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // Closing a window only hides it; the main window overrides this to end the program.
+    event->accept();
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!isVisible()) emit closeRequested();
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+
+enum class BorderStyle { Single, None };
+
+// A top-level window as the program's windows expect it: an outer size that counts the frame,
+// alpha blending kept as a switch and a level, hiding on close, and modal showing with a
+// nested event loop.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    // Frame of a single fixed border with a title bar, as the outer size counts it.
+    static constexpr int kFrameWidth = 6;
+    static constexpr int kFrameHeight = 30;
+
+    void setClientSize(int width, int height);
+    int outerWidth() const;
+    int outerHeight() const;
+    void setOuterSize(int width, int height);
+    int left() const { return x(); }
+    int top() const { return y(); }
+
+    BorderStyle borderStyle() const { return border_; }
+    void setBorderStyle(BorderStyle style);
+    // Show the minimize box and system menu only, never maximize (fixed windows).
+    void setFixedBorderIcons();
+
+    bool alphaBlend() const { return alphaBlend_; }
+    void setAlphaBlend(bool on);
+    quint8 alphaBlendValue() const { return alphaLevel_; }
+    void setAlphaBlendValue(quint8 level);
+
+    // Centres this window over another by their outer sizes, truncating toward zero.
+    void centreOver(const Form& other);
+    // Shows the window modally and returns when it is hidden again.
+    void showModal();
+    bool isModalShowing() const { return modalDepth_ > 0; }
+
+signals:
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void applyOpacity();
+
+    BorderStyle border_ = BorderStyle::Single;
+    bool alphaBlend_ = false;
+    quint8 alphaLevel_ = 255;
+    int modalDepth_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+namespace platform {
+
+// A picture control: draws its picture (stretched to its size, or at its natural size) and takes
+// its own presses of the left mouse button, so nothing beneath it sees them.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    explicit Picture(QWidget* parent, const QString& name, const QString& resource = {},
+                     bool stretch = false);
+
+    void setPicture(const QPixmap& pixmap);
+    const QPixmap& picture() const { return pixmap_; }
+    void setStretch(bool on) {
+        stretch_ = on;
+        update();
+    }
+    // Runs on each press of the left button (a fast second press arrives as a double-click and
+    // counts the same); runs inside the handler wrapper.
+    void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void press(QMouseEvent* event);
+
+    QPixmap pixmap_;
+    bool stretch_;
+    std::function<void()> onClick_;
+};
+
+// Loads a picture compiled into the program (":/images/<name>").
+QPixmap loadPicture(const QString& name);
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+enum class RootKey { CurrentUser, LocalMachine };
+
+// Where the read-only processor key gets its "~MHz" from; empty when the system does not tell.
+std::optional<quint32> systemProcessorMHz();
+
+// A hierarchical store of typed values standing in for the Windows registry. Keys are paths such
+// as "\Software\Morvane\Zinkat" under one of two roots; both roots live in the user's own store
+// file, so nothing needs administrator rights. The key
+// "\HARDWARE\DESCRIPTION\System\CentralProcessor\0" under LocalMachine is read-only and holds
+// "~MHz" from the operating system. Several accessors may share one store file: every read sees
+// what any of them wrote.
+class Registry {
+public:
+    // storeFile: the JSON file of this user; processorMHz: the value of the processor key, or
+    // nothing for a system that does not tell.
+    Registry(QString storeFile, std::optional<quint32> processorMHz);
+
+    void setRootKey(RootKey root) { root_ = root; }
+    RootKey rootKey() const { return root_; }
+
+    // Read access only.
+    bool keyExists(const QString& path) const;
+    // Full access. Without canCreate a missing key is not opened; with it the key is made.
+    // Returns false when the key cannot be opened; later reads and writes then fail.
+    bool openKey(const QString& path, bool canCreate);
+    void closeKey();
+
+    bool valueExists(const QString& name) const;
+    // Throw RegistryError: "Failed to get data for '%s'" when the value cannot be read,
+    // "Invalid data type for '%s'" when it has another type.
+    qint32 readInteger(const QString& name) const;
+    QString readString(const QString& name) const;
+    // Throw RegistryError "Failed to set data for '%s'" when the value cannot be written.
+    void writeInteger(const QString& name, qint32 value);
+    void writeString(const QString& name, const QString& value);
+
+    // The default store file of this user, under the config location.
+    static QString defaultStoreFile();
+
+private:
+    QString storeFile_;
+    std::optional<quint32> processorMHz_;
+    RootKey root_ = RootKey::CurrentUser;
+    std::optional<QString> openPath_;  // the open key, as "<root>\<normalised path>"
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/SoundPlayer.h"
+
+namespace platform {
+
+// Sound on SDL2_mixer: one channel, every known file decoded once at start and kept. Without an
+// audio device, or for a missing or broken file, it stays silent.
+class SdlSoundPlayer : public SoundPlayer {
+public:
+    SdlSoundPlayer();
+    ~SdlSoundPlayer() override;
+    void play(const QString& file, PlayMode mode) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Lets every test file of one executable register its test class; one main runs them all.
+namespace testing_support {
+
+using TestFactory = std::function<std::unique_ptr<QObject>()>;
+
+std::vector<TestFactory>& registry();
+
+struct Registrar {
+    explicit Registrar(TestFactory factory) { registry().push_back(std::move(factory)); }
+};
+
+}  // namespace testing_support
+
+#define ZINKAT_TEST(Class)                                     \
+    static const testing_support::Registrar registrar_##Class( \
+        [] { return std::unique_ptr<QObject>(new Class); });
