@@ -1,0 +1,66 @@
+#include "AppFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "app/FieldControls.h"
+#include "app/Unit1.h"
+
+AppFixture::AppFixture(const Options& options)
+    : clock(options.start), scheduler(&clock), oldCwd_(QDir::currentPath()) {
+    QDir::setCurrent(dir.path());
+    if (options.prepareDataFolder) {
+        QDir(dir.path()).mkdir(QStringLiteral("log"));
+        QFile ini(dir.filePath(QStringLiteral("profile.ini")));
+        ini.open(QIODevice::WriteOnly);
+    }
+    services.clock = &clock;
+    services.timers = &scheduler;
+    services.sound = &sound;
+    services.storeFile = dir.filePath(QStringLiteral("store/registry.json"));
+    QDir(dir.path()).mkdir(QStringLiteral("store"));
+    services.processorMHz = options.processorMHz;
+}
+
+AppFixture::~AppFixture() {
+    destroy();
+    QDir::setCurrent(oldCwd_);
+}
+
+void AppFixture::create() {
+    windows = std::make_unique<WindowSet>(services);
+}
+
+void AppFixture::destroy() {
+    windows.reset();
+}
+
+void AppFixture::createShown() {
+    create();
+    Form1->FirstActivation = false;
+    Form1->show();
+}
+
+bool AppFixture::runGame(const std::function<void()>& afterTick, qint64 limitMsecs) {
+    const qint64 end = scheduler.now() + limitMsecs;
+    while (Form1->Bstart->isHidden()) {
+        if (!scheduler.step(end - scheduler.now())) return false;
+        if (afterTick) afterTick();
+    }
+    return true;
+}
+
+void AppFixture::pressTarget(int k) {
+    QWidget* target = Form1->Panel[k - 1];
+    QTest::mousePress(target, Qt::LeftButton, {}, target->rect().center());
+    QTest::mouseRelease(target, Qt::LeftButton, {}, target->rect().center());
+}
+
+void AppFixture::pressField(QPoint at) {
+    QWidget* hit = Form1->field()->childAt(at);
+    QWidget* receiver = hit ? hit : Form1->field();
+    const QPoint local = receiver->mapFrom(Form1->field(), at);
+    QTest::mousePress(receiver, Qt::LeftButton, {}, local);
+    QTest::mouseRelease(receiver, Qt::LeftButton, {}, local);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/Services.h"
+#include "app/WindowSet.h"
+#include "platform/Clock.h"
+#include "platform/ErrorBox.h"
+#include "platform/SoundPlayer.h"
+#include "platform/VirtualScheduler.h"
+
+class TForm1;
+
+// The whole program under virtual time: a temporary working directory (with an empty folder
+// "log" and an empty "profile.ini" unless told otherwise), a temporary store, a recording sound
+// player and the error box recorder.
+class AppFixture {
+public:
+    struct Options {
+        QDateTime start = QDateTime(QDate(2026, 3, 14), QTime(12, 0));
+        std::optional<quint32> processorMHz = 2400;
+        bool prepareDataFolder = true;
+    };
+    AppFixture() : AppFixture(Options{}) {}
+    explicit AppFixture(const Options& options);
+    ~AppFixture();
+
+    void create();   // the window set, in its order
+    void destroy();  // in reverse, with the exit handlers
+    // Creation plus the main window shown, going around the credits splash.
+    void createShown();
+
+    QString path(const QString& relative) const { return dir.filePath(relative); }
+    QString storeFile() const { return services.storeFile; }
+
+    // Runs virtual time until the game ends (the start picture is shown again), calling
+    // afterTick after every timer tick; returns false if it did not end within limit.
+    bool runGame(const std::function<void()>& afterTick = {}, qint64 limitMsecs = 400'000);
+    // A left press in the middle of target k, as the player makes it.
+    static void pressTarget(int k);
+    // A left press on the field at a point no control covers.
+    static void pressField(QPoint at = QPoint(400, 150));
+
+    QTemporaryDir dir;
+    platform::ManualClock clock;
+    platform::VirtualScheduler scheduler;
+    platform::RecordingSoundPlayer sound;
+    platform::ErrorRecorder errors;
+    Services services;
+    std::unique_ptr<WindowSet> windows;
+
+private:
+    QString oldCwd_;
+};
