@@ -55,6 +55,7 @@ TForm1::TForm1(const Services& services) : services_(services) {
     buildField();
     buildMenu();
     setClientSize(kFieldWidth, kFieldHeight + kMenuBarHeight);
+    layoutClient();
     move(219, 132);
 
     std::array<game::Sprite*, game::kTargetCount> sprites;

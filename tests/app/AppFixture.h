@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QPoint>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
