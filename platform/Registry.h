@@ -9,6 +9,10 @@ enum class RootKey { CurrentUser, LocalMachine };
 
 // Where the read-only processor key gets its "~MHz" from; empty when the system does not tell.
 std::optional<quint32> systemProcessorMHz();
+// The same from the two Linux files: the first processor's highest clock in kHz (cpufreq), else
+// the first "cpu MHz" line of the cpuinfo file, rounded; empty when neither tells.
+std::optional<quint32> processorMHzFromFiles(const QString& maxFreqFile,
+                                             const QString& cpuInfoFile);
 
 // A hierarchical store of typed values standing in for the Windows registry. Keys are paths such
 // as "\Software\Morvane\Zinkat" under one of two roots; both roots live in the user's own store

@@ -15,4 +15,11 @@ QStringList readLines(const QString& path);
 // Throws FileCreateError ("Cannot create file %s") when the file cannot be written.
 void writeLines(const QString& path, const QStringList& lines);
 
+namespace testing {
+// Makes the next writeLines stop after n bytes have reached its temporary file, as a full disk or
+// a crash would; the write then fails and the old file stays.
+void failWritesAfterBytes(qint64 n);
+void resetWriteFailures();
+}  // namespace testing
+
 }  // namespace platform

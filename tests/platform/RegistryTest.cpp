@@ -1,0 +1,296 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/Errors.h"
+#include "platform/Registry.h"
+#include "support/TestRegistry.h"
+
+using platform::Registry;
+using platform::RootKey;
+
+namespace {
+
+const QString kSettingsKey = QStringLiteral("\\Software\\Morvane\\Zinkat");
+const QString kProfileKey = QStringLiteral("\\Software\\Morvane\\Zinkat\\profile");
+const QString kProcessorKey =
+    QStringLiteral("\\HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0");
+
+template <typename F>
+QString registryErrorOf(F&& action) {
+    try {
+        action();
+    } catch (const platform::RegistryError& error) {
+        return error.message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void putFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+Registry machineRegistry(const QString& store, std::optional<quint32> mhz = std::nullopt) {
+    Registry registry(store, mhz);
+    registry.setRootKey(RootKey::LocalMachine);
+    return registry;
+}
+
+}  // namespace
+
+class RegistryTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString store_;
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        store_ = dir_->filePath(QStringLiteral("registry.json"));
+    }
+
+    void cleanup() { dir_.reset(); }
+
+    void keepsTypedValuesAcrossAccessors() {
+        {
+            Registry registry = machineRegistry(store_);
+            QVERIFY(registry.openKey(kSettingsKey, true));
+            registry.writeInteger(QStringLiteral("BendFormValue"), 120);
+            registry.writeInteger(QStringLiteral("Low"), -5);
+            registry.writeInteger(QStringLiteral("Extreme"), std::numeric_limits<qint32>::min());
+            registry.writeString(QStringLiteral("Version"), QStringLiteral("1.0 PRO"));
+            registry.writeString(QStringLiteral("Name"), QStringLiteral("Игрок"));
+            // Another spelling names the same value and keeps the first one.
+            registry.writeInteger(QStringLiteral("BENDFORMVALUE"), 150);
+        }
+        Registry registry = machineRegistry(store_);
+        QVERIFY(registry.openKey(QStringLiteral("software\\MORVANE\\zinkat\\"), false));
+        QCOMPARE(registry.readInteger(QStringLiteral("bendformvalue")), 150);
+        QCOMPARE(registry.readInteger(QStringLiteral("Low")), -5);
+        QCOMPARE(registry.readInteger(QStringLiteral("Extreme")),
+                 std::numeric_limits<qint32>::min());
+        QCOMPARE(registry.readString(QStringLiteral("Version")), QStringLiteral("1.0 PRO"));
+        QCOMPARE(registry.readString(QStringLiteral("Name")), QStringLiteral("Игрок"));
+        QVERIFY(registry.valueExists(QStringLiteral("VERSION")));
+        QVERIFY(!registry.valueExists(QStringLiteral("Build")));
+
+        const QJsonObject keys = QJsonDocument::fromJson(contentOf(store_))
+                                     .object()
+                                     .value(QStringLiteral("HKEY_LOCAL_MACHINE"))
+                                     .toObject();
+        const QJsonObject values =
+            keys.value(QStringLiteral("Software\\Morvane\\Zinkat")).toObject();
+        QCOMPARE(values.size(), 5);
+        QVERIFY(values.contains(QStringLiteral("BendFormValue")));
+
+        // The other root is a separate tree.
+        registry.setRootKey(RootKey::CurrentUser);
+        QVERIFY(!registry.keyExists(kSettingsKey));
+    }
+
+    void accessorsOnOneFileSeeEachOthersWrites() {
+        Registry settings = machineRegistry(store_);
+        Registry profile = machineRegistry(store_);
+        QVERIFY(settings.openKey(kSettingsKey, true));
+        QVERIFY(profile.keyExists(kSettingsKey));
+        QVERIFY(profile.openKey(kProfileKey, true));
+        profile.writeString(QStringLiteral("Current"), QStringLiteral("Bob"));
+        // Written after the other accessor's write: neither may drop the other's value.
+        settings.writeInteger(QStringLiteral("SoundFon"), 1);
+
+        QVERIFY(settings.keyExists(kProfileKey));
+        QCOMPARE(profile.readString(QStringLiteral("Current")), QStringLiteral("Bob"));
+        QVERIFY(profile.openKey(kSettingsKey, false));
+        QCOMPARE(profile.readInteger(QStringLiteral("SoundFon")), 1);
+    }
+
+    void errorsNameTheValue() {
+        Registry registry = machineRegistry(store_);
+        QCOMPARE(registryErrorOf([&] { registry.readInteger(QStringLiteral("SoundFon")); }),
+                 QStringLiteral("Failed to get data for 'SoundFon'"));
+        QCOMPARE(registryErrorOf([&] { registry.writeInteger(QStringLiteral("SoundFon"), 1); }),
+                 QStringLiteral("Failed to set data for 'SoundFon'"));
+
+        QVERIFY(registry.openKey(kSettingsKey, true));
+        registry.writeString(QStringLiteral("Version"), QStringLiteral("1.0 PRO"));
+        registry.writeInteger(QStringLiteral("Build"), 918);
+        QCOMPARE(
+            registryErrorOf([&] { registry.readInteger(QStringLiteral("AutoPreLoadOnStart")); }),
+            QStringLiteral("Failed to get data for 'AutoPreLoadOnStart'"));
+        QCOMPARE(registryErrorOf([&] { registry.readInteger(QStringLiteral("Version")); }),
+                 QStringLiteral("Invalid data type for 'Version'"));
+        QCOMPARE(registryErrorOf([&] { registry.readString(QStringLiteral("Build")); }),
+                 QStringLiteral("Invalid data type for 'Build'"));
+    }
+
+    void storeThatCannotBeWritten() {
+        // Running as root ignores file modes, so block the folder with a regular file.
+        const QString folder = dir_->filePath(QStringLiteral("config"));
+        const QString store = folder + QStringLiteral("/registry.json");
+        Registry registry = machineRegistry(store);
+        QVERIFY(registry.openKey(kSettingsKey, true));  // the folder is made on the first write
+
+        QVERIFY(QDir(folder).removeRecursively());
+        putFile(folder, "not a folder");
+        QCOMPARE(registryErrorOf([&] { registry.writeInteger(QStringLiteral("Build"), 918); }),
+                 QStringLiteral("Failed to set data for 'Build'"));
+        QVERIFY(!registry.openKey(kProfileKey, true));
+        QCOMPARE(
+            registryErrorOf([&] { registry.writeString(QStringLiteral("Current"), QString()); }),
+            QStringLiteral("Failed to set data for 'Current'"));
+        QCOMPARE(contentOf(folder), QByteArray("not a folder"));
+    }
+
+    void openingWithoutCreateNeedsAnExistingKey() {
+        Registry registry = machineRegistry(store_);
+        QVERIFY(!registry.keyExists(kProfileKey));
+        QVERIFY(!registry.openKey(kProfileKey, false));
+        QVERIFY(!QFileInfo::exists(store_));  // neither a test nor a plain open writes
+
+        QVERIFY(registry.openKey(kProfileKey, true));
+        for (const char* path : {"\\Software", "\\Software\\Morvane", "Software\\Morvane\\Zinkat\\",
+                                 "\\SOFTWARE\\morvane\\zinkat\\PROFILE"})
+            QVERIFY2(registry.keyExists(QString::fromLatin1(path)), path);
+        for (const char* path : {"\\Soft", "\\Software\\Morvane\\Zinkat\\prof",
+                                 "\\Software\\Morvane\\Zinkat\\profile\\x", "\\Software\\Other"})
+            QVERIFY2(!registry.keyExists(QString::fromLatin1(path)), path);
+
+        // A failed open leaves no key open.
+        QVERIFY(!registry.openKey(QStringLiteral("\\Software\\Other"), false));
+        QVERIFY(!registry.valueExists(QStringLiteral("Current")));
+        QCOMPARE(registryErrorOf([&] { registry.writeInteger(QStringLiteral("Build"), 1); }),
+                 QStringLiteral("Failed to set data for 'Build'"));
+        QVERIFY(!registry.keyExists(QStringLiteral("\\Software\\Other")));
+    }
+
+    void damagedStoreIsKeptAside_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not JSON") << QByteArray("{\"HKEY_LOCAL_MACHINE\": {");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("array") << QByteArray("[1, 2]");
+        QTest::newRow("unknown root") << QByteArray("{\"HKEY_USERS\": {}}");
+        QTest::newRow("key not an object")
+            << QByteArray("{\"HKEY_LOCAL_MACHINE\": {\"Software\": 5}}");
+        QTest::newRow("DWORD holding text") << QByteArray(
+            "{\"HKEY_LOCAL_MACHINE\": {\"Software\": {\"A\": {\"type\": \"REG_DWORD\", \"value\": "
+            "\"1\"}}}}");
+        QTest::newRow("DWORD out of range") << QByteArray(
+            "{\"HKEY_LOCAL_MACHINE\": {\"Software\": {\"A\": {\"type\": \"REG_DWORD\", \"value\": "
+            "4294967296}}}}");
+        QTest::newRow("unknown type") << QByteArray(
+            "{\"HKEY_LOCAL_MACHINE\": {\"Software\": {\"A\": {\"type\": \"REG_BINARY\", \"value\": "
+            "\"\"}}}}");
+    }
+
+    void damagedStoreIsKeptAside() {
+        QFETCH(QByteArray, bytes);
+        const auto asideFiles = [&] {
+            return QDir(dir_->path())
+                .entryList({QStringLiteral("registry.json.damaged-*")}, QDir::Files, QDir::Name);
+        };
+        const QRegularExpression warning(QStringLiteral("was damaged; it is kept as"));
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        putFile(store_, bytes);
+        Registry registry = machineRegistry(store_);
+        QVERIFY(!registry.keyExists(QStringLiteral("\\Software")));
+        QCOMPARE(asideFiles().size(), 1);
+        QCOMPARE(contentOf(dir_->filePath(asideFiles().first())), bytes);
+
+        // The run goes on with an empty store.
+        QVERIFY(registry.openKey(kSettingsKey, true));
+        registry.writeInteger(QStringLiteral("Build"), 918);
+        QCOMPARE(registry.readInteger(QStringLiteral("Build")), 918);
+
+        // A second damage within the same second keeps both aside files.
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        putFile(store_, "second damage");
+        QVERIFY(!registry.keyExists(kSettingsKey));
+        QCOMPARE(asideFiles().size(), 2);
+        QStringList contents;
+        for (const QString& name : asideFiles()) contents << contentOf(dir_->filePath(name));
+        QVERIFY(contents.contains(QString::fromUtf8(bytes)));
+        QVERIFY(contents.contains(QStringLiteral("second damage")));
+    }
+
+    void acceptsAStoreWrittenByHand() {
+        putFile(store_,
+                "{\"HKEY_LOCAL_MACHINE\": {\"\\\\Software\\\\Morvane\\\\Zinkat\\\\\": {\"Build\": "
+                "{\"type\": \"REG_DWORD\", \"value\": 4294967295}}}}");
+        Registry registry = machineRegistry(store_);
+        QVERIFY(registry.keyExists(QStringLiteral("\\Software\\Morvane")));
+        QVERIFY(registry.openKey(kSettingsKey, false));
+        QCOMPARE(registry.readInteger(QStringLiteral("Build")), -1);  // a DWORD reads back signed
+        QVERIFY(QDir(dir_->path()).entryList({QStringLiteral("*.damaged-*")}).isEmpty());
+    }
+
+    void processorKey() {
+        Registry absent = machineRegistry(store_);
+        QVERIFY(!absent.keyExists(kProcessorKey));
+        QVERIFY(!absent.openKey(kProcessorKey, true));
+
+        Registry present = machineRegistry(store_, 2600);
+        QVERIFY(present.keyExists(kProcessorKey));
+        QVERIFY(present.keyExists(QStringLiteral("\\hardware\\DESCRIPTION")));
+        QVERIFY(present.openKey(kProcessorKey, false));
+        QVERIFY(present.valueExists(QStringLiteral("~MHz")));
+        QCOMPARE(present.readInteger(QStringLiteral("~mhz")), 2600);
+        QCOMPARE(registryErrorOf([&] { present.readString(QStringLiteral("~MHz")); }),
+                 QStringLiteral("Invalid data type for '~MHz'"));
+        QCOMPARE(registryErrorOf([&] { present.readInteger(QStringLiteral("Identifier")); }),
+                 QStringLiteral("Failed to get data for 'Identifier'"));
+        QCOMPARE(registryErrorOf([&] { present.writeInteger(QStringLiteral("~MHz"), 100); }),
+                 QStringLiteral("Failed to set data for '~MHz'"));
+        QVERIFY(!present.openKey(kProcessorKey + QStringLiteral("\\Sub"), true));
+        QVERIFY(!QFileInfo::exists(store_));  // the processor key never reaches the store
+
+        // It belongs to the machine root only.
+        present.setRootKey(RootKey::CurrentUser);
+        QVERIFY(!present.keyExists(kProcessorKey));
+    }
+
+    void processorClockFromTheSystemFiles_data() {
+        QTest::addColumn<QByteArray>("maxFreq");  // empty: file missing
+        QTest::addColumn<QByteArray>("cpuInfo");
+        QTest::addColumn<int>("mhz");  // -1: nothing known
+        const QByteArray cpuInfo(
+            "processor\t: 0\nmodel name\t: Some CPU\ncpu MHz\t\t: 2596.544\n\n"
+            "processor\t: 1\ncpu MHz\t\t: 800.000\n");
+        QTest::newRow("highest clock in kHz") << QByteArray("3700000\n") << cpuInfo << 3700;
+        QTest::newRow("kHz rounded") << QByteArray("2399500\n") << QByteArray() << 2400;
+        QTest::newRow("first cpu MHz line, rounded") << QByteArray() << cpuInfo << 2597;
+        QTest::newRow("garbage kHz falls back") << QByteArray("n/a\n") << cpuInfo << 2597;
+        QTest::newRow("no clock line")
+            << QByteArray() << QByteArray("processor\t: 0\nBogoMIPS: 50\n") << -1;
+        QTest::newRow("neither file") << QByteArray() << QByteArray() << -1;
+    }
+
+    void processorClockFromTheSystemFiles() {
+        QFETCH(QByteArray, maxFreq);
+        QFETCH(QByteArray, cpuInfo);
+        QFETCH(int, mhz);
+        const QString maxFreqFile = dir_->filePath(QStringLiteral("cpuinfo_max_freq"));
+        const QString cpuInfoFile = dir_->filePath(QStringLiteral("cpuinfo"));
+        if (!maxFreq.isEmpty()) putFile(maxFreqFile, maxFreq);
+        if (!cpuInfo.isEmpty()) putFile(cpuInfoFile, cpuInfo);
+        const auto found = platform::processorMHzFromFiles(maxFreqFile, cpuInfoFile);
+        QCOMPARE(found.has_value() ? int(*found) : -1, mhz);
+    }
+};
+
+ZINKAT_TEST(RegistryTest)
+#include "RegistryTest.moc"
