@@ -37,10 +37,7 @@ TForm1::TForm1(const Services& services) : services_(services) {
     setWindowIcon(platform::loadPicture(QStringLiteral("icon.png")));
     setFont(sansSerif(11));
     setFixedBorderIcons();
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    // Only the field is black; the menu bar above it keeps the system's colours.
     setAlphaBlendValue(220);
 
     Tweeker = services.timers->createTimer();

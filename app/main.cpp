@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         WindowSet windows(services);
         QObject::connect(Form1, &TForm1::programEnd, &app, &QApplication::quit);
         Form1->show();
+        Form1->activateWindow();
         QApplication::exec();
     } catch (const platform::LibraryError& e) {
         platform::showErrorBox(e.message());
