@@ -1,15 +1,67 @@
 #include "app/Unit1.h"
+#include "evaluation/UStatistic.h"
 
-// The commands of the menu "Вид".
+// The commands of the menu "Вид". The statistics window follows the main window in
+// transparency, level, title bar and size; the menu bar is the main window's own.
+
+namespace {
+
+// Transparency is offered only on processors faster than this.
+constexpr qint32 kMinTransparencyMHz = 500;
+
+void resizeOuter(platform::Form& window, int dw, int dh) {
+    window.setOuterSize(window.outerWidth() + dw, window.outerHeight() + dh);
+}
+
+}  // namespace
 
 void TForm1::BendFormValueClick() {
     ScrollBar1->setVisible(BendFormValue->isChecked());
 }
 
-void TForm1::BendFormClick() {}
+void TForm1::BendFormClick() {
+    if (ProcessorMHz <= kMinTransparencyMHz) return;
+    BendForm->setChecked(!BendForm->isChecked());
+    // Each window's own state is flipped, as it stands.
+    setAlphaBlend(!alphaBlend());
+    FStatistic->setAlphaBlend(!FStatistic->alphaBlend());
+}
 
-void TForm1::ShowStatBarClick() {}
+void TForm1::ShowStatBarClick() {
+    // Decided on the border, not on the check mark the item has just flipped. The sizes change
+    // first; the border change then keeps the outer size, so the client area stays as it was.
+    using platform::BorderStyle;
+    constexpr int dw = platform::Form::kFrameWidth;
+    constexpr int dh = platform::Form::kFrameHeight;
+    if (borderStyle() == BorderStyle::None) {
+        resizeOuter(*this, dw, dh);
+        resizeOuter(*FStatistic, dw, dh);
+        setBorderStyle(BorderStyle::Single);
+    } else {
+        resizeOuter(*this, -dw, -dh);
+        resizeOuter(*FStatistic, -dw, -dh);
+        setBorderStyle(BorderStyle::None);
+    }
+    FStatistic->setBorderStyle(borderStyle());
+}
 
-void TForm1::ShowMenuClick() {}
+void TForm1::ShowMenuClick() {
+    resizeOuter(*this, 0, Mgame->menuAction()->isVisible() ? -kMenuBarHeight : kMenuBarHeight);
+    bool anyShown = false;
+    for (QMenu* menu : {Mgame, Mprofile, Mview, MSound, Mstatistic, Mhelp}) {
+        QAction* item = menu->menuAction();
+        item->setVisible(!item->isVisible());
+        anyShown = anyShown || item->isVisible();
+    }
+    // With no menu left the bar goes too and the field moves up into its place. The shortcuts
+    // stay, since every item is also an action of the window itself.
+    MainMenu1->setVisible(anyShown);
+    layoutClient();
+}
 
-void TForm1::ScrollBar1Change() {}
+void TForm1::ScrollBar1Change() {
+    const quint8 level = quint8(ScrollBar1->value() + 105);
+    setAlphaBlendValue(level);
+    // Not yet created while the settings load; it takes the level at its own creation.
+    if (FStatistic) FStatistic->setAlphaBlendValue(level);
+}
