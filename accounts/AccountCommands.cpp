@@ -1,0 +1,144 @@
+#include "accounts/AccountCommands.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "accounts/HistoryFile.h"
+#include "accounts/RecordLine.h"
+#include "platform/Errors.h"
+#include "platform/TextFile.h"
+
+namespace accounts {
+
+AccountCommands::AccountCommands(AccountView& view, HistoryList& history, platform::Clock& clock,
+                                 platform::Registry& registry)
+    : view_(view), history_(history), clock_(clock), registry_(registry) {}
+
+void AccountCommands::openProfileKey() {
+    registry_.setRootKey(platform::RootKey::LocalMachine);
+    registry_.openKey(kProfileKey, true);
+}
+
+void AccountCommands::logAccount(const QString& name, const QString& what) {
+    view_.appendLog(clock_.longTimeText() + QStringLiteral(" Account[ ") + name +
+                    QStringLiteral(" ] ") + what);
+}
+
+void AccountCommands::reportLoad(const QString& name, LoadOutcome outcome, bool writeCurrent) {
+    switch (outcome) {
+        case LoadOutcome::Short:
+        case LoadOutcome::Passed:
+            if (writeCurrent) registry_.writeString(kCurrentValue, name);
+            view_.setCurrentName(name);
+            view_.setStatus(QStringLiteral("Loaded"));
+            logAccount(name, QStringLiteral("Loaded"));
+            if (outcome == LoadOutcome::Passed) view_.fillCharts(records_);
+            break;
+        case LoadOutcome::Failed:
+            view_.setStatus(QStringLiteral("WRONG key"));
+            view_.appendLog(clock_.longTimeText() +
+                            QStringLiteral(" WRONG key? LogFile is damaged !!!"));
+            break;
+    }
+}
+
+void AccountCommands::saveCurrent() {
+    const QString name = view_.currentName();
+    if (name.isEmpty() || history_.size() <= 1) return;
+    view_.setStatus(QStringLiteral("Saving..."));
+    logAccount(name, QStringLiteral("Saving..."));
+    SaveHistory(history_, name);
+    view_.setStatus(QStringLiteral("Saved"));
+    logAccount(name, QStringLiteral("Saved"));
+    view_.setCurrentName(QString());
+}
+
+void AccountCommands::startUpLoad(bool autoPreLoadOnStart) {
+    QString name;
+    if (autoPreLoadOnStart) {
+        openProfileKey();
+        // A missing value reads as no account, as the registry accessor reads it.
+        if (registry_.valueExists(kCurrentValue)) name = registry_.readString(kCurrentValue);
+        view_.setShadowName(name);
+    }
+    view_.setAccountNames(platform::readLines(kAccountListFile));
+    if (!autoPreLoadOnStart || name.isEmpty()) return;
+    history_.clear();
+    logAccount(name, QStringLiteral("Loading..."));
+    const LoadOutcome outcome = LoadHistory(history_, name, records_);
+    reportLoad(name, outcome, false);
+}
+
+void AccountCommands::select() {
+    view_.setStatus(QString());
+    openProfileKey();
+    saveCurrent();
+    registry_.writeString(kCurrentValue, QString());
+    view_.setCurrentName(QString());
+    history_.clear();
+    records_.clear();
+    view_.clearCharts();  // nothing of the previous account stays on show
+    view_.setStatus(QStringLiteral("Loading..."));
+    const int row = view_.selectedAccount();
+    const QStringList names = view_.accountNames();
+    if (row < 0 || row >= names.size()) throw platform::ListIndexError(row);
+    const QString name = names[row];
+    logAccount(name, QStringLiteral("Loading..."));
+    history_.setLines(readHistoryFile(name));
+    view_.setShadowName(name);
+    const LoadOutcome outcome = checkHistory(history_, name, records_);
+    reportLoad(name, outcome, true);
+}
+
+void AccountCommands::remove() {
+    const int row = view_.selectedAccount();
+    QStringList names = view_.accountNames();
+    if (row < 0 || row >= names.size()) throw platform::ListIndexError(row);
+    const QString name = names[row];
+    if (name == view_.currentName()) {
+        // Games of that account not saved yet go with it.
+        view_.setCurrentName(QString());
+        history_.clear();
+        records_.clear();
+        view_.clearCharts();
+    }
+    // A name that would leave the folder "log" names no history of ours.
+    if (isSafeAccountName(name)) QFile::remove(historyFileName(name));
+    view_.removeAccountName(row);
+    names.removeAt(row);
+    platform::writeLines(kAccountListFile, names);
+    view_.setStatus(QStringLiteral("Deleted"));
+}
+
+void AccountCommands::add() {
+    const QString name = view_.newName();
+    if (name.isEmpty()) return;
+    if (!isSafeAccountName(name)) {
+        view_.setStatus(kStatusBadName);
+        return;
+    }
+    // An add never overwrites a history.
+    if (view_.accountNames().contains(name) || QFileInfo::exists(historyFileName(name))) {
+        view_.setStatus(kStatusExists);
+        return;
+    }
+    view_.appendAccountName(name);
+    const QStringList lines{creationLine(name)};
+    view_.setNewAccountLines(lines);
+    platform::writeLines(historyFileName(name), lines);
+    view_.setNewName(QString());
+    platform::writeLines(kAccountListFile, view_.accountNames());
+    view_.setStatus(QStringLiteral("Add"));
+}
+
+void AccountCommands::exitSave() {
+    saveCurrent();
+}
+
+void AccountCommands::appendGameRecord(const QStringList& shownFigures,
+                                       const std::array<qint32, 10>& histogram) {
+    const auto fields = gameFields(shownFigures, histogram);
+    history_.append(recordLine(fields, clock_.shortDateText(), clock_.longTimeText()));
+}
+
+}  // namespace accounts

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "accounts/HistoryFile.h"
+#include "accounts/HistoryList.h"
+#include "accounts/HistoryRecord.h"
+#include "platform/Clock.h"
+#include "platform/Registry.h"
+
+namespace accounts {
+
+// What the account commands read and write on the browser's "ProFile" tab.
+class AccountView {
+public:
+    virtual ~AccountView() = default;
+    virtual QString currentName() const = 0;  // EditCurName; empty: no account is current
+    virtual void setCurrentName(const QString& name) = 0;
+    virtual void setShadowName(const QString& name) = 0;  // EditCurNameShadow
+    virtual void setStatus(const QString& word) = 0;      // Label2
+    virtual void appendLog(const QString& line) = 0;      // MemoHistory
+    virtual QStringList accountNames() const = 0;         // LBprofile
+    virtual void setAccountNames(const QStringList& names) = 0;
+    virtual void appendAccountName(const QString& name) = 0;
+    virtual void removeAccountName(int row) = 0;
+    virtual int selectedAccount() const = 0;  // -1 when no entry is selected
+    virtual QString newName() const = 0;      // EditNewName
+    virtual void setNewName(const QString& name) = 0;
+    virtual void setNewAccountLines(const QStringList& lines) = 0;  // MemoNewAcc
+    virtual void fillCharts(const RecordList& records) = 0;
+    virtual void clearCharts() = 0;
+};
+
+// Status words of our own, for names the add command refuses.
+inline const QString kStatusBadName = QStringLiteral("Bad name");
+inline const QString kStatusExists = QStringLiteral("Exists");
+
+inline const QString kProfileKey = QStringLiteral("\\Software\\Morvane\\Zinkat\\profile");
+inline const QString kCurrentValue = QStringLiteral("Current");
+inline const QString kAccountListFile = QStringLiteral("profile.ini");
+
+// The account manager: start-up load, select, delete, add and exit save, with the status word
+// and the log lines of every step. Errors of the library propagate to the handler wrapper.
+class AccountCommands {
+public:
+    AccountCommands(AccountView& view, HistoryList& history, platform::Clock& clock,
+                    platform::Registry& registry);
+
+    void startUpLoad(bool autoPreLoadOnStart);
+    void select();
+    void remove();
+    void add();
+    void exitSave();
+    void saveCurrent();
+
+    // The record line of a finished game, appended to the history list; saved only with an
+    // account that is current.
+    void appendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram);
+
+    const RecordList& records() const { return records_; }
+
+private:
+    void openProfileKey();
+    void logAccount(const QString& name, const QString& what);
+    void reportLoad(const QString& name, LoadOutcome outcome, bool writeCurrent);
+
+    AccountView& view_;
+    HistoryList& history_;
+    platform::Clock& clock_;
+    platform::Registry& registry_;
+    RecordList records_;
+};
+
+}  // namespace accounts

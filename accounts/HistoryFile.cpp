@@ -1,0 +1,58 @@
+#include "accounts/HistoryFile.h"
+
+#include "accounts/IntegrityLine.h"
+#include "platform/Errors.h"
+#include "platform/TextFile.h"
+
+namespace accounts {
+
+QString historyFileName(const QString& name) {
+    return QStringLiteral("log/") + name + QStringLiteral(".log");
+}
+
+bool isSafeAccountName(const QString& name) {
+    if (name.isEmpty() || name == u"." || name == u"..") return false;
+    for (QChar c : name) {
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) return false;
+    }
+    return true;
+}
+
+QStringList readHistoryFile(const QString& name) {
+    const QString file = historyFileName(name);
+    if (!isSafeAccountName(name)) throw platform::FileOpenError(file);
+    return platform::readLines(file);
+}
+
+LoadOutcome checkHistory(HistoryList& history, const QString& name, RecordList& records) {
+    if (history.size() < 2) return LoadOutcome::Short;
+    const QString stored = history.lines().last();
+    history.removeLast();
+    records = ParseHistory(history.lines());
+    if (ComputeIntegrityLine(records, history.size(), static_cast<int>(name.size())) == stored)
+        return LoadOutcome::Passed;
+    history.clear();
+    records.clear();
+    return LoadOutcome::Failed;
+}
+
+LoadOutcome LoadHistory(HistoryList& history, const QString& name, RecordList& records) {
+    history.setLines(readHistoryFile(name));
+    return checkHistory(history, name, records);
+}
+
+void SaveHistory(HistoryList& history, const QString& name) {
+    const QString file = historyFileName(name);
+    if (!isSafeAccountName(name)) throw platform::FileCreateError(file);
+    const RecordList records = ParseHistory(history.lines());
+    history.append(ComputeIntegrityLine(records, history.size(), static_cast<int>(name.size())));
+    try {
+        platform::writeLines(file, history.lines());
+    } catch (const platform::FileCreateError&) {
+        history.removeLast();  // the history stays as it was, ready for another try
+        throw;
+    }
+    history.clear();
+}
+
+}  // namespace accounts

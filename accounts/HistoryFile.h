@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "accounts/HistoryList.h"
+#include "accounts/HistoryRecord.h"
+
+namespace accounts {
+
+enum class LoadOutcome { Short, Passed, Failed };
+
+// "log/<name>.log", relative to the working directory.
+QString historyFileName(const QString& name);
+
+// A name that stays inside the folder "log": not empty, no path separator, no control
+// character, not "." or "..". Other names are kept exactly as typed.
+bool isSafeAccountName(const QString& name);
+
+// The lines of an account's history file. Throws platform::FileOpenError when it cannot be
+// read, and for a name that would leave the folder "log", which is never opened.
+QStringList readHistoryFile(const QString& name);
+
+// The check of a history just read into the list: fewer than two lines is Short; otherwise the
+// last line is taken off as the stored integrity line and compared with the one computed from
+// the rest (records receives the parse). Failed empties the list. A line that does not parse
+// throws platform::ConvertError and leaves the list without its last line.
+LoadOutcome checkHistory(HistoryList& history, const QString& name, RecordList& records);
+
+// Fills the list from the account's file and checks it.
+LoadOutcome LoadHistory(HistoryList& history, const QString& name, RecordList& records);
+
+// Writes the list with a fresh integrity line to the account's file, whole, and empties the
+// list. When the write fails (platform::FileCreateError) the old file stays and the list is as
+// it was before the call.
+void SaveHistory(HistoryList& history, const QString& name);
+
+}  // namespace accounts

@@ -1,0 +1,44 @@
+#include "accounts/RecordLine.h"
+
+#include "platform/Errors.h"
+
+namespace accounts {
+
+namespace {
+constexpr int kTotalPointField = 4;
+constexpr int kShownFigures = 8;
+}  // namespace
+
+QString formatThreeDigits(qint32 value) {
+    if (value <= 0 || value >= 1000) return QStringLiteral("000");
+    return QString::number(value).rightJustified(3, u'0');
+}
+
+qint32 clampTotalPoint(qint32 totalPoint) {
+    return totalPoint < 0 || totalPoint > 250 ? 0 : totalPoint;
+}
+
+std::array<qint32, kFieldCount> gameFields(const QStringList& shownFigures,
+                                           const std::array<qint32, 10>& histogram) {
+    std::array<qint32, kFieldCount> fields{};
+    for (int k = 0; k < kShownFigures; ++k)
+        fields[k] = platform::strToInt(k < shownFigures.size() ? shownFigures[k] : QString());
+    for (int i = 0; i < 10; ++i) fields[kShownFigures + i] = histogram[i];
+    fields[kTotalPointField] = clampTotalPoint(fields[kTotalPointField]);
+    return fields;
+}
+
+QString recordLine(const std::array<qint32, kFieldCount>& fields, const QString& dateText,
+                   const QString& timeText) {
+    QString line;
+    line.reserve(kParsedChars + 5 + dateText.size() + timeText.size());
+    for (qint32 value : fields) line += formatThreeDigits(value);
+    line += QStringLiteral("   ") + dateText + QStringLiteral("  ") + timeText;
+    return line;
+}
+
+QString creationLine(const QString& name) {
+    return QString(kParsedChars, u'0') + QStringLiteral("   ") + name;
+}
+
+}  // namespace accounts

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "accounts/HistoryRecord.h"
+
+namespace accounts {
+
+// A value as its three digits: "000" for anything below 1 or above 999, never its last digits.
+QString formatThreeDigits(qint32 value);
+
+// A Total Point outside 0..250 is stored as 0.
+qint32 clampTotalPoint(qint32 totalPoint);
+
+// The 18 fields of a game: the eight shown figures read back as integers (throws
+// platform::ConvertError for a text that is none), then the ten histogram cells.
+std::array<qint32, kFieldCount> gameFields(const QStringList& shownFigures,
+                                           const std::array<qint32, 10>& histogram);
+
+// 54 digits, three blanks, the date, two blanks, the time.
+QString recordLine(const std::array<qint32, kFieldCount>& fields, const QString& dateText,
+                   const QString& timeText);
+
+// The first line of every account's history: 54 zeros, three blanks, the name.
+QString creationLine(const QString& name);
+
+}  // namespace accounts
