@@ -1,15 +1,293 @@
 #include "accounts/UBrowserAnaliz.h"
 
+#include <QFont>
+
+#include "accounts/BrowserHelpText.h"
+
 TFBrowserAnalize* FBrowserAnalize = nullptr;
 
-TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString&) : clock_(clock) {
-    setObjectName(QStringLiteral("FBrowserAnalize"));
-    setWindowTitle(QStringLiteral("Browser of analyse"));
-    setOuterSize(696, 480);
+namespace {
+
+const QColor kLime(0x00, 0xFF, 0x00);
+const QColor kAqua(0x00, 0xFF, 0xFF);
+const QColor kSilver(0xC0, 0xC0, 0xC0);
+const QColor kRed(0xFF, 0x00, 0x00);
+
+void setColours(QWidget* w, const QColor& text, const QColor& background = Qt::black) {
+    QPalette p = w->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, text);
+    for (auto role : {QPalette::Window, QPalette::Base}) p.setColor(role, background);
+    w->setPalette(p);
+    w->setAutoFillBackground(false);
 }
 
-void TFBrowserAnalize::FormCreate(bool) {}
+QFont pixelFont(const QString& family, int pixels, bool bold = false, bool italic = false) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
 
-void TFBrowserAnalize::FormDestroy() {}
+// The display face of the captions; the program maps it to a face it has when it is missing.
+QFont displayFont(int pixels, bool bold = false, bool italic = false) {
+    return pixelFont(QStringLiteral("Starcraft"), pixels, bold, italic);
+}
 
-void TFBrowserAnalize::AppendGameRecord(const QStringList&, const std::array<qint32, 10>&) {}
+template <typename W>
+W* place(W* w, const char* name, int left, int top) {
+    w->setObjectName(QString::fromLatin1(name));
+    w->move(left, top);
+    return w;
+}
+
+template <typename W>
+W* place(W* w, const char* name, int left, int top, int width, int height) {
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(left, top, width, height);
+    return w;
+}
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text, int left, int top,
+                const QColor& colour, const QFont& font) {
+    auto* label = place(new QLabel(text, parent), name, left, top);
+    label->setFont(font);
+    setColours(label, colour);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeFile)
+    : ProfileRegistry(std::make_unique<platform::Registry>(storeFile, std::nullopt)),
+      clock_(clock) {
+    setObjectName(QStringLiteral("FBrowserAnalize"));
+    setWindowTitle(QStringLiteral("Browser of analyse"));
+    setFixedBorderIcons();
+    setOuterSize(696, 480);
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setColours(this, Qt::white);
+    setAutoFillBackground(true);
+
+    Label1 = caption(this, "Label1", QStringLiteral("сurrent account"), 24, 0, kLime, font());
+    EditCurName = place(new QLineEdit(this), "EditCurName", 24, 16, 225, 21);
+    EditCurName->setReadOnly(true);
+    EditCurNameShadow = place(new QLineEdit(this), "EditCurNameShadow", 256, 16, 121, 21);
+    EditCurNameShadow->hide();
+    Image2 = place(new platform::Picture(this, "Image2", QStringLiteral("browser_corner_a.jpg")),
+                   "Image2", width() - 180, 4, 120, 40);
+    Image3 = place(new platform::Picture(this, "Image3", QStringLiteral("browser_corner_b.jpg")),
+                   "Image3", width() - 60, 4, 60, 40);
+
+    PG = place(new QTabWidget(this), "PG", 0, 48, 688, 398);
+    auto* profile = new QWidget;
+    buildProfileTab(profile);
+    PG->addTab(profile, QStringLiteral("ProFile"));
+    auto* data = new QWidget;
+    buildDataTab(data);
+    PG->addTab(data, QStringLiteral("Data"));
+    PG->addTab(chartTab({3}), QStringLiteral("APS Per AllTime"));
+    PG->addTab(chartTab({1}), QStringLiteral("Accurace"));
+    PG->addTab(chartTab({2}), QStringLiteral("Capture"));
+    PG->addTab(chartTab({4, 5}), QStringLiteral("Reaction"));
+    PG->addTab(chartTab({6}), QStringLiteral("Total"));
+    PG->addTab(chartTab({7}), QStringLiteral("Dynamic"));
+    auto* help = new QWidget;
+    buildHelpTab(help);
+    PG->addTab(help, QStringLiteral("Help"));
+    PG->setCurrentIndex(0);
+
+    accounts::AccountView& view = *this;
+    commands_ =
+        std::make_unique<accounts::AccountCommands>(view, history_, clock_, *ProfileRegistry);
+}
+
+TFBrowserAnalize::~TFBrowserAnalize() = default;
+
+void TFBrowserAnalize::buildProfileTab(QWidget* tab) {
+    tab->setObjectName(QStringLiteral("TabProFile"));
+    setColours(tab, Qt::white);
+    tab->setAutoFillBackground(true);
+    Label6 = caption(tab, "Label6", QStringLiteral("Profile manager"), 192, 16, kLime,
+                     displayFont(19, false, true));
+    LBprofile = place(new QListWidget(tab), "LBprofile", 16, 40, 225, 297);
+    setColours(LBprofile, kLime);
+    LBprofile->setSelectionMode(QAbstractItemView::SingleSelection);
+    EditNewName = place(new QLineEdit(tab), "EditNewName", 16, 344, 225, 21);
+    setColours(EditNewName, kAqua);
+    Image1 =
+        place(new platform::Picture(tab, "Image1", QStringLiteral("browser_profile.jpg"), true),
+              "Image1", 256, 40, 105, 161);
+    Label3 = caption(tab, "Label3", QStringLiteral("status:"), 272, 216, kLime, displayFont(12));
+    Label2 = place(new QLabel(tab), "Label2", 254, 232, 107, 20);
+    Label2->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 16, true));
+    setColours(Label2, kRed);
+    Label2->setFixedSize(107, 20);
+
+    const QFont buttonFont = displayFont(12, true, true);
+    const QString selectHint = QStringLiteral("Select account from left list and push this");
+    auto button = [&](const char* name, const QString& text, int left, int top,
+                      const QString& hint) {
+        auto* label = place(new accounts::ClickLabel(text, tab), name, left, top);
+        label->setFont(buttonFont);
+        setColours(label, kSilver);
+        label->setToolTip(hint);
+        label->adjustSize();
+        return label;
+    };
+    LabelSelect = button("LabelSelect", QStringLiteral("[ select ]"), 248, 296, selectHint);
+    LabelDelete = button("LabelDelete", QStringLiteral("[ delete ]"), 248, 320, selectHint);
+    LabelAdd = button("LabelAdd", QStringLiteral("[ add ]"), 264, 344,
+                      QStringLiteral("Write some new account at left-bottom  field and push this"));
+    LabelSelect->setOnClick([this] { LabelSelectClick(); });
+    LabelDelete->setOnClick([this] { LabelDeleteClick(); });
+    LabelAdd->setOnClick([this] { LabelAddClick(); });
+
+    MemoHistory = place(new QPlainTextEdit(tab), "MemoHistory", 376, 40, 297, 329);
+    setColours(MemoHistory, kLime);
+    MemoHistory->setReadOnly(true);
+    MemoHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoHistory->setPlainText(QStringLiteral("History:"));
+    MemoNewAcc = place(new QPlainTextEdit(tab), "MemoNewAcc", 376, 40, 97, 41);
+    MemoNewAcc->hide();
+}
+
+void TFBrowserAnalize::buildDataTab(QWidget* tab) {
+    tab->setObjectName(QStringLiteral("TabData"));
+    setColours(tab, Qt::white);
+    tab->setAutoFillBackground(true);
+    LB_BrowData = place(new QListView(tab), "LB_BrowData", 8, 8, 505, 353);
+    setColours(LB_BrowData, kSilver);
+    // Every line has one height, so a history of any length shows at once.
+    LB_BrowData->setUniformItemSizes(true);
+    LB_BrowData->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LB_BrowData->setModel(&history_);
+    Image4 = place(new platform::Picture(tab, "Image4", QStringLiteral("browser_data.jpg"), true),
+                   "Image4", 517, 8, 160, 353);
+}
+
+QWidget* TFBrowserAnalize::chartTab(std::initializer_list<int> charts) {
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabChart%1").arg(*charts.begin()));
+    if (charts.size() == 1) {
+        QChartView* view = charts_.chart(*charts.begin());
+        view->setParent(tab);
+        view->setGeometry(0, 0, 680, 370);
+    } else {
+        // "Reaction": two charts, one above the other.
+        QChartView* upper = charts_.chart(*charts.begin());
+        QChartView* lower = charts_.chart(*(charts.begin() + 1));
+        upper->setParent(tab);
+        upper->setGeometry(0, 0, 680, 185);
+        lower->setParent(tab);
+        lower->setGeometry(0, 184, 680, 186);
+    }
+    return tab;
+}
+
+void TFBrowserAnalize::buildHelpTab(QWidget* tab) {
+    tab->setObjectName(QStringLiteral("TabHelp"));
+    Memo2 = place(new QPlainTextEdit(tab), "Memo2", 0, 0, 680, 370);
+    Memo2->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 13));
+    setColours(Memo2, kAqua);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo2->setPlainText(accounts::browserHelpLines().join(u'\n'));
+}
+
+void TFBrowserAnalize::FormCreate(bool autoPreLoadOnStart) {
+    commands_->startUpLoad(autoPreLoadOnStart);
+}
+
+void TFBrowserAnalize::FormDestroy() {
+    commands_->exitSave();
+}
+
+void TFBrowserAnalize::LabelSelectClick() {
+    commands_->select();
+}
+
+void TFBrowserAnalize::LabelDeleteClick() {
+    commands_->remove();
+}
+
+void TFBrowserAnalize::LabelAddClick() {
+    commands_->add();
+}
+
+void TFBrowserAnalize::FillCharts() {
+    charts_.fill(commands_->records());
+}
+
+void TFBrowserAnalize::AppendGameRecord(const QStringList& shownFigures,
+                                        const std::array<qint32, 10>& histogram) {
+    commands_->appendGameRecord(shownFigures, histogram);
+}
+
+QString TFBrowserAnalize::currentName() const {
+    return EditCurName->text();
+}
+
+void TFBrowserAnalize::setCurrentName(const QString& name) {
+    EditCurName->setText(name);
+}
+
+void TFBrowserAnalize::setShadowName(const QString& name) {
+    EditCurNameShadow->setText(name);
+}
+
+void TFBrowserAnalize::setStatus(const QString& word) {
+    Label2->setText(word);
+}
+
+void TFBrowserAnalize::appendLog(const QString& line) {
+    MemoHistory->appendPlainText(line);
+}
+
+QStringList TFBrowserAnalize::accountNames() const {
+    QStringList names;
+    names.reserve(LBprofile->count());
+    for (int i = 0; i < LBprofile->count(); ++i) names.append(LBprofile->item(i)->text());
+    return names;
+}
+
+void TFBrowserAnalize::setAccountNames(const QStringList& names) {
+    LBprofile->clear();
+    LBprofile->addItems(names);
+}
+
+void TFBrowserAnalize::appendAccountName(const QString& name) {
+    LBprofile->addItem(name);
+}
+
+void TFBrowserAnalize::removeAccountName(int row) {
+    delete LBprofile->takeItem(row);
+    LBprofile->clearSelection();
+}
+
+int TFBrowserAnalize::selectedAccount() const {
+    const QList<QListWidgetItem*> selected = LBprofile->selectedItems();
+    return selected.isEmpty() ? -1 : LBprofile->row(selected.first());
+}
+
+QString TFBrowserAnalize::newName() const {
+    return EditNewName->text();
+}
+
+void TFBrowserAnalize::setNewName(const QString& name) {
+    EditNewName->setText(name);
+}
+
+void TFBrowserAnalize::setNewAccountLines(const QStringList& lines) {
+    MemoNewAcc->setPlainText(lines.join(u'\n'));
+}
+
+void TFBrowserAnalize::fillCharts(const accounts::RecordList& records) {
+    charts_.fill(records);
+}
+
+void TFBrowserAnalize::clearCharts() {
+    charts_.clear();
+}

@@ -1,18 +1,42 @@
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QStringList>
+#include <QTabWidget>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
 #include <array>
+#include <memory>
 
+#include "accounts/AccountCommands.h"
+#include "accounts/BrowserCharts.h"
+#include "accounts/ClickLabel.h"
+#include "accounts/HistoryList.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
+#include "platform/Picture.h"
+#include "platform/Registry.h"
 
 // The analysis browser: the account manager, the history list and its charts.
-class TFBrowserAnalize : public platform::Form {
+class TFBrowserAnalize : public platform::Form, private accounts::AccountView {
     Q_OBJECT
 public:
+    // storeFile: the registry store that holds the profile key.
     TFBrowserAnalize(platform::Clock& clock, const QString& storeFile);
+    ~TFBrowserAnalize() override;
+
     void FormCreate(bool autoPreLoadOnStart);  // start-up load
     void FormDestroy();                        // exit save
+    void FormActivate() {}
+    void LabelSelectClick();
+    void LabelDeleteClick();
+    void LabelAddClick();
+    // The charts from the records of the last load that passed its check.
+    void FillCharts();
 
     // Appends the record line of a game from the figures as the statistics window shows them
     // (the texts of EditIn, Editcaptured, Editreaction, EditreactionA, STTPoint,
@@ -20,8 +44,71 @@ public:
     // of the action histogram.
     void AppendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram);
 
+    // The history list, as the "Data" tab shows it.
+    accounts::HistoryList& historyList() { return history_; }
+    const accounts::RecordList& records() const { return commands_->records(); }
+
+    std::unique_ptr<platform::Registry> ProfileRegistry;
+
+    // Above the tabs.
+    QLabel* Label1;
+    QLineEdit* EditCurName;
+    QLineEdit* EditCurNameShadow;
+    platform::Picture* Image2;
+    platform::Picture* Image3;
+    QTabWidget* PG;
+
+    // "ProFile".
+    QLabel* Label6;
+    QListWidget* LBprofile;
+    QLineEdit* EditNewName;
+    platform::Picture* Image1;
+    QLabel* Label3;
+    QLabel* Label2;
+    accounts::ClickLabel* LabelSelect;
+    accounts::ClickLabel* LabelDelete;
+    accounts::ClickLabel* LabelAdd;
+    QPlainTextEdit* MemoHistory;
+    QPlainTextEdit* MemoNewAcc;
+
+    // "Data".
+    QListView* LB_BrowData;
+    platform::Picture* Image4;
+
+    // The charts and their series; Chart(3) is Chart3, Series(1) is Series1.
+    QChartView* Chart(int number) const { return charts_.chart(number); }
+    QLineSeries* Series(int number) const { return charts_.series(number); }
+
+    // "Help".
+    QPlainTextEdit* Memo2;
+
 private:
+    void buildProfileTab(QWidget* tab);
+    void buildDataTab(QWidget* tab);
+    QWidget* chartTab(std::initializer_list<int> charts);
+    void buildHelpTab(QWidget* tab);
+
+    // accounts::AccountView
+    QString currentName() const override;
+    void setCurrentName(const QString& name) override;
+    void setShadowName(const QString& name) override;
+    void setStatus(const QString& word) override;
+    void appendLog(const QString& line) override;
+    QStringList accountNames() const override;
+    void setAccountNames(const QStringList& names) override;
+    void appendAccountName(const QString& name) override;
+    void removeAccountName(int row) override;
+    int selectedAccount() const override;
+    QString newName() const override;
+    void setNewName(const QString& name) override;
+    void setNewAccountLines(const QStringList& lines) override;
+    void fillCharts(const accounts::RecordList& records) override;
+    void clearCharts() override;
+
     platform::Clock& clock_;
+    accounts::HistoryList history_;
+    accounts::BrowserCharts charts_;
+    std::unique_ptr<accounts::AccountCommands> commands_;
 };
 
 extern TFBrowserAnalize* FBrowserAnalize;

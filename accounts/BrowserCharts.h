@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <array>
+
+#include "accounts/HistoryRecord.h"
+
+namespace accounts {
+
+constexpr int kChartCount = 7;
+constexpr int kSeriesCount = 18;
+
+// One chart of the browser: Chart1..Chart7 by number.
+struct ChartSpec {
+    int number;
+    QString title;  // empty: none shown
+    QString leftCaption;
+    QString bottomCaption;  // empty: none
+    bool legend;
+};
+
+// One series: the chart it sits on, the record field it shows, the colour the legend shows and
+// the colour of its points (and so of its line).
+struct SeriesSpec {
+    int chart;
+    QString title;
+    int field;
+    QColor seriesColour;
+    QColor pointColour;
+};
+
+const std::array<ChartSpec, kChartCount>& chartSpecs();     // by chart number - 1
+const std::array<SeriesSpec, kSeriesCount>& seriesSpecs();  // by series number - 1
+
+// The seven charts and their eighteen series, as the browser shows them.
+class BrowserCharts {
+public:
+    BrowserCharts();  // the views have no parent until placed on their tabs
+
+    QChartView* chart(int number) const { return views_[number - 1]; }
+    QLineSeries* series(int number) const { return series_[number - 1]; }
+
+    // One point per game after the creation line, at 0, 1, 2, ... on every series; each series
+    // takes its points in one call.
+    void fill(const RecordList& records);
+    void clear();
+
+private:
+    std::array<QChartView*, kChartCount> views_{};
+    std::array<QLineSeries*, kSeriesCount> series_{};
+};
+
+}  // namespace accounts
