@@ -1,8 +1,256 @@
 #include "evaluation/UStatistic.h"
 
-#include <QLabel>
+#include <QBarCategoryAxis>
+#include <QEvent>
+#include <QLinearGradient>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "evaluation/ChartStyle.h"
+#include "evaluation/GameFigures.h"
 
 TFStatistic* FStatistic = nullptr;
+
+using chartstyle::GradientFrom;
+using evaluation::SeriesPoints;
+
+namespace {
+
+const QColor kLime(0, 255, 0);
+const QColor kAqua(0, 255, 255);
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 128, 0);  // the zero-line series' own colour
+const QColor kGradientFrom(99, 177, 177);
+
+// Where a control of a tab sheet was laid out; the sheet keeps it inside its bounds.
+const char* const kDesignedGeometry = "designedGeometry";
+
+QFont pixelFont(int pixels, const QString& family = QStringLiteral("MS Sans Serif"),
+                bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void setColours(QWidget* w, const QColor& text, const QColor& background = QColor()) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Text, text);
+    if (background.isValid()) {
+        pal.setColor(QPalette::Window, background);
+        pal.setColor(QPalette::Base, background);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(pal);
+}
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    const QRect r(left, top, width, height);
+    w->setProperty(kDesignedGeometry, r);
+    w->setGeometry(r);
+}
+
+QLabel* newLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                 int pixels, const QColor& colour) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(pixelFont(pixels));
+    setColours(label, colour);
+    label->move(left, top);
+    return label;
+}
+
+QLineEdit* newEdit(QWidget* parent, const char* name, int left, int top, int width) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setReadOnly(true);
+    edit->setFont(pixelFont(13));
+    edit->setFocusPolicy(Qt::ClickFocus);
+    setColours(edit, kBlack, kWhite);
+    edit->setGeometry(left, top, width, 24);
+    return edit;
+}
+
+QProgressBar* newBar(QWidget* parent, const char* name, int left, int top) {
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setGeometry(left, top, 260, 9);
+    return bar;
+}
+
+// A progress bar shows 0..100; a figure beyond (a negative absolute reaction) pins it to an end.
+void setBar(QProgressBar* bar, qint32 value) {
+    bar->setValue(std::clamp(value, 0, 100));
+}
+
+QPlainTextEdit* newFixedMemo(QWidget* parent, const char* name, const QStringList& lines,
+                             int pixels, const QColor& colour) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QString::fromLatin1(name));
+    memo->setReadOnly(true);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setFont(pixelFont(pixels));
+    setColours(memo, colour, kBlack);
+    memo->setPlainText(lines.join(u'\n'));
+    return memo;
+}
+
+// One figure group: two rows with their value, two bars between them and the dynamic field.
+struct FigureGroup {
+    QGroupBox* box;
+    QLineEdit* first;
+    QLineEdit* second;
+    QLineEdit* dynamic;
+    QProgressBar* upper;
+    QProgressBar* lower;
+};
+
+struct FigureGroupNames {
+    const char* box;
+    QString caption;
+    const char* firstLabel;
+    QString firstText;
+    const char* firstEdit;
+    const char* upperBar;
+    const char* lowerBar;
+    const char* secondLabel;
+    QString secondText;
+    const char* secondEdit;
+    const char* firstPercent;
+    const char* secondPercent;
+    const char* dynamicLabel;
+    const char* dynamicEdit;
+};
+
+FigureGroup newFigureGroup(QWidget* sheet, const FigureGroupNames& n, int top,
+                           std::array<QLabel*, 16>& labels) {
+    FigureGroup g;
+    g.box = new QGroupBox(n.caption, sheet);
+    g.box->setObjectName(QString::fromLatin1(n.box));
+    g.box->setFont(pixelFont(11));
+    setColours(g.box, kLime);
+    place(g.box, 208, top, 325, 105);
+    auto remember = [&labels](QLabel* label) {
+        labels[QStringView(label->objectName()).mid(5).toInt()] = label;
+        return label;
+    };
+    auto rowLabel = [&](const char* name, const QString& text, int y) {
+        QLabel* label = remember(newLabel(g.box, name, text, 8, y, 13, kWhite));
+        label->adjustSize();
+        label->resize(label->width(), 16);
+    };
+    rowLabel(n.firstLabel, n.firstText, 16);
+    g.first = newEdit(g.box, n.firstEdit, 88, 16, 41);
+    remember(newLabel(g.box, n.firstPercent, QStringLiteral("%"), 136, 16, 16, kLime))
+        ->resize(14, 20);
+    g.upper = newBar(g.box, n.upperBar, 8, 40);
+    g.lower = newBar(g.box, n.lowerBar, 8, 56);
+    rowLabel(n.secondLabel, n.secondText, 72);
+    g.second = newEdit(g.box, n.secondEdit, 88, 64, 41);
+    remember(newLabel(g.box, n.secondPercent, QStringLiteral("%"), 136, 72, 16, kLime))
+        ->resize(14, 20);
+    QLabel* dynamic =
+        remember(newLabel(g.box, n.dynamicLabel, QStringLiteral("динамика"), 272, 16, 11, kLime));
+    // At least its designed size; wider where the face is wider than the designed one.
+    dynamic->resize(std::max(50, dynamic->sizeHint().width()), 13);
+    g.dynamic = newEdit(g.box, n.dynamicEdit, 272, 40, 49);
+    return g;
+}
+
+QValueAxis* valueAxis(QChartView* view, Qt::Orientation orientation) {
+    const auto axes = view->chart()->axes(orientation);
+    return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
+}
+
+// A line chart with a bottom axis of point positions and a left value axis.
+QChartView* newLineChart(QWidget* sheet, const char* name, const QString& title,
+                         const QString& leftTitle, GradientFrom gradient, QRect at) {
+    QChartView* view = chartstyle::newChartView(sheet, QString::fromLatin1(name), title);
+    place(view, at.x(), at.y(), at.width(), at.height());
+    QChart* chart = view->chart();
+    chartstyle::setGradientBackground(chart, kGradientFrom, kWhite, gradient);
+    chartstyle::addValueAxis(chart, Qt::AlignBottom);
+    chartstyle::addValueAxis(chart, Qt::AlignLeft, leftTitle);
+    return view;
+}
+
+QLineSeries* addLine(QChartView* view, const char* name, const QColor& colour) {
+    return chartstyle::addLineSeries(view->chart(), QString::fromLatin1(name), colour,
+                                     valueAxis(view, Qt::Horizontal),
+                                     valueAxis(view, Qt::Vertical));
+}
+
+// Fills the chart's series (one call each) and fits both axes to what they now hold.
+void fillLineChart(QChartView* view,
+                   std::initializer_list<std::pair<QLineSeries*, const SeriesPoints*>> lines) {
+    qint32 low = 0, high = 1;
+    size_t points = 0;
+    for (const auto& [series, data] : lines) {
+        chartstyle::fillLine(series, data->values, data->colour);
+        points = std::max(points, data->values.size());
+        for (const qint32 v : data->values) {
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+    }
+    const int plotHeight = view->height() - 40;
+    const int plotWidth = view->width() - 40;
+    chartstyle::fitAxis(valueAxis(view, Qt::Horizontal), 0, qreal(points > 1 ? points - 1 : 1),
+                        std::max(2, plotWidth / 45));
+    chartstyle::fitAxis(valueAxis(view, Qt::Vertical), low, high, std::max(2, plotHeight / 22));
+}
+
+const QStringList& totalPointLegend() {
+    static const QStringList lines{
+        QStringLiteral("0-109      = оч.плохо"), QStringLiteral("110-134  = плохо"),
+        QStringLiteral("135-154  = нормально"),  QStringLiteral("155-169  = лучше"),
+        QStringLiteral("170-189  = хорошо   "),  QStringLiteral("190-220  = отлично!"),
+    };
+    return lines;
+}
+
+const QStringList& helpText() {
+    static const QStringList lines{
+        QStringLiteral("*ActionPerSecond - количество действий (кликов) мышкой в секунду"),
+        QString(),
+        QString(),
+        QStringLiteral("*Dynamic of ActionPerSecond - изменения (динамика) ActionPerSecond "),
+        QString(),
+        QString(),
+        QStringLiteral("*APS Per AllTime - Это время(кол-во секунд), в которое было произведено "),
+        QStringLiteral("то или иное количество действий (кликов) мышкой за секунду"),
+        QStringLiteral("к примеру: за всю игру ровно 15 сек ваш ActionPerSecond был равен 2"),
+        QString(),
+        QString(),
+        QStringLiteral("*CapturedPer(10)Second - колво удачных кликов (захватов) "),
+        QStringLiteral("за 10 ед. времени (величина относительная и не = реальным секундам)"),
+        QString(),
+        QString(),
+        QStringLiteral("*Dynamic of CapturedPer(10)Second - изменения (динамика) "),
+        QStringLiteral("CapturedPer(10)Second"),
+        QString(),
+        QString(),
+        QStringLiteral("*ReactionPer(10)Second - скорость, реакция, чем выше, тем лучше."),
+        QStringLiteral("максимум на графике = 50  (50 на графике = 100% в статистике)"),
+        QStringLiteral("скорость за 10 ед. времени (величина относительная и не = реальным "),
+        QStringLiteral("секундам)"),
+        QString(),
+        QString(),
+        QStringLiteral("*Dynamic of ReactionPer(10)Second - изменения (динамика) "),
+        QStringLiteral("ReactionPer(10)Second"),
+    };
+    return lines;
+}
+
+}  // namespace
 
 TFStatistic::TFStatistic() {
     setObjectName(QStringLiteral("FStatistic"));
@@ -10,25 +258,224 @@ TFStatistic::TFStatistic() {
     setFixedBorderIcons();
     setClientSize(544, 496);
     setAlphaBlendValue(220);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    auto edit = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setReadOnly(true);
-        return e;
-    };
-    EditIn = edit("EditIn");
-    Editcaptured = edit("Editcaptured");
-    Editreaction = edit("Editreaction");
-    EditreactionA = edit("EditreactionA");
-    EditAccureDynamic = edit("EditAccureDynamic");
-    EditCaptureDynamic = edit("EditCaptureDynamic");
-    EditeactionDynamic = edit("EditeactionDynamic");
-    STTPoint = new QLabel(QStringLiteral("0"), this);
+    setFont(pixelFont(11));
+    setColours(this, kWhite, kBlack);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setDocumentMode(false);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(PageControl1);
+
+    buildMainTab();
+    buildActionTab();
+    buildCapturingTab();
+    buildReactionTab();
+    buildHelpTab();
+    PageControl1->setCurrentWidget(TabSheet1);
+}
+
+QWidget* TFStatistic::addSheet(const char* name, const QString& caption) {
+    auto* sheet = new QWidget();
+    sheet->setObjectName(QString::fromLatin1(name));
+    setColours(sheet, kBlack, kBlack);
+    sheet->installEventFilter(this);
+    PageControl1->addTab(sheet, caption);
+    return sheet;
+}
+
+bool TFStatistic::eventFilter(QObject* watched, QEvent* event) {
+    // Controls laid out past the edge of their sheet are kept inside it, so no scroll bar or
+    // frame is cut off.
+    if (event->type() == QEvent::Resize) {
+        auto* sheet = static_cast<QWidget*>(watched);
+        for (QWidget* child : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QVariant designed = child->property(kDesignedGeometry);
+            if (designed.isValid()) child->setGeometry(designed.toRect() & sheet->rect());
+        }
+    }
+    return platform::Form::eventFilter(watched, event);
+}
+
+void TFStatistic::buildMainTab() {
+    TabSheet1 = addSheet("TabSheet1", QStringLiteral("main"));
+    TabSheet1->setFont(pixelFont(11));
+    setColours(TabSheet1, kWhite, kBlack);
+
+    ImageST1 = new platform::Picture(TabSheet1, QStringLiteral("ImageST1"),
+                                     QStringLiteral("stat_logo.jpg"), true);
+    place(ImageST1, 0, 8, 201, 417);
+    Image1 = new platform::Picture(TabSheet1, QStringLiteral("Image1"),
+                                   QStringLiteral("ok_button.png"), false);
+    place(Image1, 485, 432, 44, 30);
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setOnClick([this] { Image1Click(); });
+
+    const FigureGroup accuracy = newFigureGroup(
+        TabSheet1,
+        {"GBAccure", QStringLiteral("Точность кликов"), "Label1", QStringLiteral("По целям"),
+         "EditIn", "ProgressBarIN", "ProgressBarOut", "Label2", QStringLiteral("В пустоту"),
+         "EditOut", "Label7", "Label8", "Label13", "EditAccureDynamic"},
+        0, Label);
+    GBAccure = accuracy.box;
+    EditIn = accuracy.first;
+    EditOut = accuracy.second;
+    EditAccureDynamic = accuracy.dynamic;
+    ProgressBarIN = accuracy.upper;
+    ProgressBarOut = accuracy.lower;
+
+    const FigureGroup captured =
+        newFigureGroup(TabSheet1,
+                       {"GBCaptured", QStringLiteral("Захваты целей"), "Label3",
+                        QStringLiteral("Закликал"), "Editcaptured", "ProgressBarcaptured",
+                        "ProgressBarNONcaptured", "Label4", QStringLiteral("Пропустил"),
+                        "EditNONcaptured", "Label9", "Label10", "Label14", "EditCaptureDynamic"},
+                       104, Label);
+    GBCaptured = captured.box;
+    Editcaptured = captured.first;
+    EditNONcaptured = captured.second;
+    EditCaptureDynamic = captured.dynamic;
+    ProgressBarcaptured = captured.upper;
+    ProgressBarNONcaptured = captured.lower;
+
+    const FigureGroup reaction = newFigureGroup(
+        TabSheet1,
+        {"GBreaction", QStringLiteral("Реакция"), "Label5", QStringLiteral("Закликаных"),
+         "Editreaction", "PBreaction", "PBreactionAbsolute", "Label6", QStringLiteral("Абсолютная"),
+         "EditreactionA", "Label11", "Label12", "Label15", "EditeactionDynamic"},
+        208, Label);
+    GBreaction = reaction.box;
+    Editreaction = reaction.first;
+    EditreactionA = reaction.second;
+    EditeactionDynamic = reaction.dynamic;
+    PBreaction = reaction.upper;
+    PBreactionAbsolute = reaction.lower;
+
+    GBTraking = new QGroupBox(QStringLiteral("Расшифровка Total Point"), TabSheet1);
+    GBTraking->setObjectName(QStringLiteral("GBTraking"));
+    GBTraking->setFont(pixelFont(11));
+    setColours(GBTraking, kLime, kBlack);
+    place(GBTraking, 208, 312, 325, 113);
+    Memo3 = newFixedMemo(GBTraking, "Memo3", totalPointLegend(), 11, kLime);
+    Memo3->setGeometry(8, 20, 225, 81);
+    Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo3->setFocusPolicy(Qt::NoFocus);
+    Memo3->document()->setDocumentMargin(0);
+
+    StaticText1 = new QLabel(QStringLiteral("TOTAL POINT :"), TabSheet1);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setFont(pixelFont(27, QStringLiteral("Bell MT"), true));
+    setColours(StaticText1, kBlue);
+    place(StaticText1, 0, 432, 210, 35);
+
+    STTPoint = new QLabel(QStringLiteral("0"), TabSheet1);
     STTPoint->setObjectName(QStringLiteral("STTPoint"));
+    STTPoint->setFont(pixelFont(27, QStringLiteral("MS Sans Serif"), true));
+    setColours(STTPoint, kRed);
+    STTPoint->move(216, 432);
+    STTPoint->resize(std::max(19, STTPoint->sizeHint().width()), 36);
+}
+
+void TFStatistic::buildActionTab() {
+    TabSheet2 = addSheet("TabSheet2", QStringLiteral("action/sec"));
+
+    Chart1 = newLineChart(TabSheet2, "Chart1", QStringLiteral("ActionPerSecond"),
+                          QStringLiteral("Action"), GradientFrom::Centre, {0, 0, 537, 233});
+    // Dragging a rectangle zooms in, animated; the right button zooms back out.
+    Chart1->setRubberBand(QChartView::RectangleRubberBand);
+    Chart1->chart()->setAnimationOptions(QChart::GridAxisAnimations);
+    Series1 = addLine(Chart1, "Series1", kRed);
+
+    Chart6 = newLineChart(TabSheet2, "Chart6", QStringLiteral("Dynamic of ActionPerSecond"),
+                          QStringLiteral("Action"), GradientFrom::Centre, {0, 232, 537, 113});
+    Series8 = addLine(Chart6, "Series8", kRed);
+    Series10 = addLine(Chart6, "Series10", kGreen);
+
+    Chart7 = chartstyle::newChartView(TabSheet2, QStringLiteral("Chart7"),
+                                      QStringLiteral("APS Per AllTime"));
+    place(Chart7, 0, 344, 537, 129);
+    QChart* chart = Chart7->chart();
+    chartstyle::setGradientBackground(chart, kGradientFrom, kWhite, GradientFrom::Centre);
+    chart->setMargins(QMargins(2, 0, 2, 5));
+    Series9 = new QHorizontalBarSeries();
+    Series9->setObjectName(QStringLiteral("Series9"));
+    Series9->setName(QStringLiteral("Series9"));
+    Series9->setBarWidth(0.7);
+    Series9->setLabelsVisible(true);
+    Series9->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    Series9->setLabelsFormat(QStringLiteral("@value"));
+    Series9Bars = new QBarSet(QString());
+    Series9Bars->setObjectName(QStringLiteral("Series9Bars"));
+    Series9Bars->setColor(kRed);
+    Series9Bars->setLabelColor(kBlack);
+    Series9Bars->setLabelFont(pixelFont(10, QStringLiteral("MS Sans Serif"), true));
+    // Each bar shaded across its thickness, light at the top to dark at the bottom.
+    QLinearGradient shade(0, 0, 0, 1);
+    shade.setCoordinateMode(QGradient::ObjectBoundingMode);
+    shade.setColorAt(0, QColor(255, 150, 150));
+    shade.setColorAt(0.45, kRed);
+    shade.setColorAt(1, QColor(128, 0, 0));
+    Series9Bars->setBrush(QBrush(shade));
+    Series9Bars->setPen(QPen(QColor(128, 0, 0), 1));
+    Series9->append(Series9Bars);
+    chart->addSeries(Series9);
+    QValueAxis* bottom =
+        chartstyle::addValueAxis(chart, Qt::AlignBottom, QStringLiteral("Time(second)"));
+    auto* left = new QBarCategoryAxis();
+    left->setTitleText(QStringLiteral("ActionPerSecond"));
+    left->setTitleFont(bottom->titleFont());
+    left->setLabelsFont(bottom->labelsFont());
+    chart->addAxis(left, Qt::AlignLeft);
+    Series9->attachAxis(bottom);
+    Series9->attachAxis(left);
+}
+
+void TFStatistic::buildCapturingTab() {
+    TabSheet3 = addSheet("TabSheet3", QStringLiteral("Capturing"));
+    Memo1 = new LineMemo(TabSheet3);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    setColours(Memo1, kBlack, kWhite);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    place(Memo1, 0, 0, 97, 481);
+
+    Chart2 = newLineChart(TabSheet3, "Chart2", QStringLiteral("CapturedPer(10)Second"), {},
+                          GradientFrom::Left, {96, 0, 441, 241});
+    Series2 = addLine(Chart2, "Series2", kRed);
+    Chart3 = newLineChart(TabSheet3, "Chart3", QStringLiteral("Dynamic of CapturedPer(10)Second"),
+                          {}, GradientFrom::Left, {96, 240, 441, 233});
+    Series3 = addLine(Chart3, "Series3", kRed);
+    Series3->setName(QStringLiteral("Series3x"));
+    Series6 = addLine(Chart3, "Series6", kGreen);
+}
+
+void TFStatistic::buildReactionTab() {
+    TabSheet4 = addSheet("TabSheet4", QStringLiteral("Reaction"));
+    Memo2 = new LineMemo(TabSheet4);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setReadOnly(true);
+    setColours(Memo2, kBlack, kWhite);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo2->setPlainText(QStringLiteral("Задержка"));
+    place(Memo2, 0, 0, 97, 481);
+
+    Chart4 = newLineChart(TabSheet4, "Chart4", QStringLiteral("ReactionPer(10)Second"), {},
+                          GradientFrom::Left, {96, 0, 441, 241});
+    Series4 = addLine(Chart4, "Series4", kRed);
+    Chart5 = newLineChart(TabSheet4, "Chart5", QStringLiteral("Dynamic of ReactionPer(10)Second"),
+                          {}, GradientFrom::Left, {96, 240, 441, 233});
+    Series5 = addLine(Chart5, "Series5", kRed);
+    Series7 = addLine(Chart5, "Series7", kGreen);
+}
+
+void TFStatistic::buildHelpTab() {
+    TabSheet6 = addSheet("TabSheet6", QStringLiteral("Help"));
+    Memo4 = newFixedMemo(TabSheet6, "Memo4", helpText(), 13, kAqua);
+    Memo4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    place(Memo4, 1, 3, 536, 462);
 }
 
 void TFStatistic::FormCreate(bool bendForm, int scrollPosition) {
@@ -40,4 +487,68 @@ void TFStatistic::Image1Click() {
     close();
 }
 
-void TFStatistic::EvaluateGame(const game::GameState&) {}
+void TFStatistic::EvaluateGame(const game::GameState& state) {
+    const evaluation::GameFigures f = evaluation::evaluateFigures(state);
+    Memo1->appendLines(f.clickTimeLines);
+    Memo2->appendLines(f.reactionLines);
+    showAccuracy(f);
+    showCaptureRate(f);
+    showReaction(f);
+    showActionRate(f);
+}
+
+void TFStatistic::showAccuracy(const evaluation::GameFigures& f) {
+    setBar(ProgressBarIN, f.accuracy.part);
+    setBar(ProgressBarOut, f.accuracy.rest);
+    EditIn->setText(QString::number(f.accuracy.part));
+    EditOut->setText(QString::number(f.accuracy.rest));
+}
+
+void TFStatistic::showCaptureRate(const evaluation::GameFigures& f) {
+    const evaluation::CaptureRateFigures& c = f.captureRate;
+    setBar(ProgressBarcaptured, c.rate.part);
+    setBar(ProgressBarNONcaptured, c.rate.rest);
+    Editcaptured->setText(QString::number(c.rate.part));
+    EditNONcaptured->setText(QString::number(c.rate.rest));
+    fillLineChart(Chart2, {{Series2, &c.perSlot.counts}});
+    fillLineChart(Chart3, {{Series3, &c.perSlot.changes}, {Series6, &c.perSlot.zeroLine}});
+    EditCaptureDynamic->setText(QString::number(c.perSlot.dynamic));
+}
+
+void TFStatistic::showReaction(const evaluation::GameFigures& f) {
+    const evaluation::ReactionFigures& r = f.reaction;
+    ReactionReference = r.ReactionReference;
+    setBar(PBreaction, r.reaction);
+    setBar(PBreactionAbsolute, r.absolute);
+    Editreaction->setText(QString::number(r.reaction));
+    EditreactionA->setText(QString::number(r.absolute));
+    STTPoint->setText(QString::number(r.totalPoint));
+    STTPoint->resize(std::max(19, STTPoint->sizeHint().width()), 36);
+    fillLineChart(Chart4, {{Series4, &r.series4}});
+    fillLineChart(Chart5, {{Series5, &r.series5}, {Series7, &r.series7}});
+    EditeactionDynamic->setText(QString::number(r.dynamic));
+}
+
+void TFStatistic::showActionRate(const evaluation::GameFigures& f) {
+    const evaluation::ActionRateFigures& a = f.actionRate;
+    ActionHistogram = a.ActionHistogram;
+    ActionHistogramLength = a.ActionHistogramLength;
+    fillLineChart(Chart1, {{Series1, &a.perSlot.counts}});
+    fillLineChart(Chart6, {{Series8, &a.perSlot.changes}, {Series10, &a.perSlot.zeroLine}});
+    EditAccureDynamic->setText(QString::number(a.perSlot.dynamic));
+
+    QList<qreal> bars;
+    QStringList positions;
+    qint32 longest = 1;
+    for (size_t i = 0; i < a.bars.values.size(); ++i) {
+        bars.append(a.bars.values[i]);
+        positions.append(QString::number(i));
+        longest = std::max(longest, a.bars.values[i]);
+    }
+    Series9Bars->remove(0, Series9Bars->count());
+    Series9Bars->append(bars);
+    auto* left = qobject_cast<QBarCategoryAxis*>(Chart7->chart()->axes(Qt::Vertical).first());
+    left->setCategories(positions);
+    // Room to the right of the longest bar for its value.
+    chartstyle::fitAxis(valueAxis(Chart7, Qt::Horizontal), 0, longest * 1.15, 10);
+}

@@ -1,12 +1,73 @@
 #include "platform/SdlSoundPlayer.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <QFile>
+#include <QHash>
+
 namespace platform {
 
-struct SdlSoundPlayer::Impl {};
+namespace {
+constexpr int kChannel = 0;
+// Samples per mixing buffer: small, so a sound starts within about 12 ms of its request.
+constexpr int kChunkSamples = 512;
+}  // namespace
 
-SdlSoundPlayer::SdlSoundPlayer() : impl_(std::make_unique<Impl>()) {}
+struct SdlSoundPlayer::Impl {
+    bool audioInit = false;
+    bool deviceOpen = false;
+    // Every file asked for, decoded; nullptr for one that is missing or cannot be decoded, so
+    // it is not looked for again on every request.
+    QHash<QString, Mix_Chunk*> chunks;
 
-SdlSoundPlayer::~SdlSoundPlayer() = default;
+    Mix_Chunk* chunk(const QString& file) {
+        const auto found = chunks.constFind(file);
+        if (found != chunks.cend()) return found.value();
+        Mix_Chunk* decoded = nullptr;
+        const QString path = soundPath(file);
+        if (QFile::exists(path)) decoded = Mix_LoadWAV(QFile::encodeName(path).constData());
+        chunks.insert(file, decoded);
+        return decoded;
+    }
+};
 
-void SdlSoundPlayer::play(const QString&, PlayMode) {}
+SdlSoundPlayer::SdlSoundPlayer() : impl_(std::make_unique<Impl>()) {
+    // Audio brings up SDL's event system too; leave Ctrl+C and termination signals to Qt.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    impl_->audioInit = true;
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) return;
+    impl_->deviceOpen = true;
+    Mix_AllocateChannels(1);
+    for (const QString& file : knownSoundFiles()) impl_->chunk(file);
+}
+
+SdlSoundPlayer::~SdlSoundPlayer() {
+    if (impl_->deviceOpen) {
+        Mix_HaltChannel(-1);
+        for (Mix_Chunk* c : std::as_const(impl_->chunks))
+            if (c) Mix_FreeChunk(c);
+        Mix_CloseAudio();
+    }
+    if (impl_->audioInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSoundPlayer::play(const QString& file, PlayMode mode) {
+    if (!impl_->deviceOpen) return;
+    Mix_Chunk* c = impl_->chunk(file);
+    if (!c) return;  // a file that cannot play changes nothing, not even a playing sound
+    if (mode == PlayMode::NoStop && Mix_Playing(kChannel)) return;
+    Mix_HaltChannel(kChannel);
+    Mix_PlayChannel(kChannel, c, 0);
+}
+
+bool SdlSoundPlayer::hasDevice() const {
+    return impl_->deviceOpen;
+}
+
+bool SdlSoundPlayer::isLoaded(const QString& file) const {
+    return impl_->chunks.value(file, nullptr) != nullptr;
+}
+
 }  // namespace platform

@@ -12,7 +12,15 @@ class SdlSoundPlayer : public SoundPlayer {
 public:
     SdlSoundPlayer();
     ~SdlSoundPlayer() override;
+    SdlSoundPlayer(const SdlSoundPlayer&) = delete;
+    SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
+
     void play(const QString& file, PlayMode mode) override;
+
+    // Whether an audio device was opened; without one every request is dropped.
+    bool hasDevice() const;
+    // Whether the file was decoded and is ready to play.
+    bool isLoaded(const QString& file) const;
 
 private:
     struct Impl;

@@ -1,0 +1,25 @@
+#include "evaluation/ActionRate.h"
+
+#include <algorithm>
+
+namespace evaluation {
+
+qint32 actionHistogramLength(const ActionHistogramCells& cells) {
+    for (int h = 0; h + 1 < kActionHistogramCells; ++h)
+        if (cells[h] == 0 && cells[h + 1] == 0) return h;
+    return kActionHistogramCells;
+}
+
+ActionRateFigures EvaluateActionRate(const game::GameState& state) {
+    ActionRateFigures f;
+    const SlotCounts perSlot = CountCapturesPerSlot(state, kActionSlotWidth);
+    for (qint32 i = 1; i <= perSlot.L; ++i)
+        ++f.ActionHistogram[std::min(perSlot.c[i], kActionHistogramCells - 1)];
+    f.ActionHistogramLength = actionHistogramLength(f.ActionHistogram);
+    f.perSlot = slotSeries(perSlot);
+    f.bars = {kFigureRed, std::vector<qint32>(f.ActionHistogram.begin(),
+                                              f.ActionHistogram.begin() + f.ActionHistogramLength)};
+    return f;
+}
+
+}  // namespace evaluation

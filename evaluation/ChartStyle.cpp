@@ -1,0 +1,117 @@
+#include "evaluation/ChartStyle.h"
+
+#include <QGraphicsLayout>
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <cmath>
+
+namespace chartstyle {
+
+namespace {
+
+QFont pixelFont(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// The smallest of 1, 2, 5, 10, 20, 50 ... that splits span into at most parts steps.
+qreal niceStep(qreal span, int parts) {
+    const qreal raw = span / std::max(parts, 1);
+    qreal step = 1;
+    while (step < raw) {
+        if (step * 2 >= raw) return step * 2;
+        if (step * 5 >= raw) return step * 5;
+        step *= 10;
+    }
+    return step;
+}
+
+}  // namespace
+
+QChartView* newChartView(QWidget* parent, const QString& name, const QString& title) {
+    auto* chart = new QChart();
+    chart->setTitle(title);
+    chart->setTitleFont(pixelFont(11, true));
+    chart->setBackgroundRoundness(0);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setMargins(QMargins(2, 0, 2, 0));
+    chart->setPlotAreaBackgroundVisible(false);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    setLegendShown(chart, false);
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(name);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFrameShape(QFrame::NoFrame);
+    return view;
+}
+
+void setGradientBackground(QChart* chart, const QColor& from, const QColor& to,
+                           GradientFrom direction) {
+    QGradient gradient;
+    if (direction == GradientFrom::Centre) {
+        // Over the chart's bounding box, so the rings follow its shape out to the corners.
+        gradient = QRadialGradient(0.5, 0.5, 0.71);
+    } else {
+        gradient = QLinearGradient(0, 0, 1, 0);
+    }
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    chart->setBackgroundBrush(QBrush(gradient));
+    chart->setBackgroundPen(Qt::NoPen);
+}
+
+void setLegendShown(QChart* chart, bool shown) {
+    chart->legend()->setVisible(shown);
+}
+
+QLineSeries* addLineSeries(QChart* chart, const QString& name, const QColor& colour,
+                           QValueAxis* xAxis, QValueAxis* yAxis) {
+    auto* series = new QLineSeries();
+    series->setObjectName(name);
+    series->setName(name);
+    series->setPointsVisible(false);
+    series->setPointLabelsVisible(false);
+    series->setColor(colour);
+    chart->addSeries(series);
+    if (xAxis) series->attachAxis(xAxis);
+    if (yAxis) series->attachAxis(yAxis);
+    return series;
+}
+
+QValueAxis* addValueAxis(QChart* chart, Qt::Alignment alignment, const QString& title) {
+    auto* axis = new QValueAxis();
+    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setLabelsFont(pixelFont(10));
+    axis->setTitleFont(pixelFont(10, true));
+    axis->setTitleText(title);
+    axis->setTitleVisible(!title.isEmpty());
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(1);
+    axis->setMinorTickCount(0);
+    axis->setRange(0, 1);
+    chart->addAxis(axis, alignment);
+    return axis;
+}
+
+void fillLine(QLineSeries* series, const std::vector<qint32>& values, const QColor& colour) {
+    QList<QPointF> points;
+    points.reserve(qsizetype(values.size()));
+    for (size_t i = 0; i < values.size(); ++i) points.append(QPointF(qreal(i), values[i]));
+    series->setColor(colour);
+    series->replace(points);
+}
+
+void fitAxis(QValueAxis* axis, qreal low, qreal high, int maxTicks) {
+    if (high <= low) high = low + 1;
+    const qreal step = niceStep(high - low, maxTicks);
+    const qreal from = std::floor(low / step) * step;
+    const qreal to = std::ceil(high / step) * step;
+    axis->setTickInterval(step);
+    axis->setRange(from, to);
+}
+
+}  // namespace chartstyle
