@@ -32,7 +32,14 @@ void Form::setBorderStyle(BorderStyle style) {
     // The outer size stays; the client area takes what the frame gives back or takes.
     setOuterSize(outer.width(), outer.height());
     const bool wasVisible = isVisible();
-    setWindowFlag(Qt::FramelessWindowHint, style == BorderStyle::None);
+    // Qt drops the frameless hint while any title-bar button hint is set, so the framed
+    // window's flags are kept aside and given back when the border returns.
+    if (style == BorderStyle::None) {
+        framedFlags_ = windowFlags() & ~Qt::FramelessWindowHint;
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    } else {
+        setWindowFlags(framedFlags_);
+    }
     if (wasVisible) show();  // changing the flags hides a window
 }
 

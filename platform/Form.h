@@ -52,6 +52,7 @@ private:
     void applyOpacity();
 
     BorderStyle border_ = BorderStyle::Single;
+    Qt::WindowFlags framedFlags_ = Qt::Window;
     bool alphaBlend_ = false;
     quint8 alphaLevel_ = 255;
     int modalDepth_ = 0;
