@@ -1,13 +1,36 @@
 #include "app/ULic.h"
 
+#include <QStringList>
+
 #include "app/Unit1.h"
 
 TFLicensing* FLicensing = nullptr;
+
+namespace {
+
+QString credits() {
+    return QStringList{
+        QStringLiteral("<-----Дизайнеры проекта----->"),
+        QStringLiteral("Frost [frost@zinkat.example.org]"),
+        QStringLiteral("Lynx [lynx@zinkat.example.org]"),
+        QStringLiteral(" <-----Код программы-----> "),
+        QStringLiteral("Kestrel [kestrel@zinkat.example.org]"),
+        QString(73, QLatin1Char('-')),
+        QStringLiteral("2008 (c) Morvane Team, Zinkat v1.0"),
+        QString(16, QLatin1Char(' ')) + QStringLiteral("Быстрая рука - верная победа!"),
+    }
+        .join(QLatin1Char('\n'));
+}
+
+}  // namespace
 
 TFLicensing::TFLicensing() {
     setObjectName(QStringLiteral("FLicensing"));
     setBorderStyle(platform::BorderStyle::None);
     setClientSize(311, 121);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
@@ -16,14 +39,28 @@ TFLicensing::TFLicensing() {
     MemoLic = new QPlainTextEdit(this);
     MemoLic->setObjectName(QStringLiteral("MemoLic"));
     MemoLic->setReadOnly(true);
+    MemoLic->setFrameShape(QFrame::NoFrame);
+    // The dashed rule is wider than the memo: it runs to the edge rather than wrapping.
+    MemoLic->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoLic->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoLic->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoLic->document()->setDocumentMargin(0);
+    QPalette memoPal = MemoLic->palette();
+    memoPal.setColor(QPalette::Base, Qt::black);
+    memoPal.setColor(QPalette::Window, Qt::black);
+    memoPal.setColor(QPalette::Text, QColor(0x00, 0xFF, 0x00));
+    MemoLic->setPalette(memoPal);
     MemoLic->setGeometry(8, 8, 249, 113);
+    MemoLic->setPlainText(credits());
 
     Image1 = new platform::Picture(this, QStringLiteral("Image1"), QStringLiteral("ok_button.png"));
     Image1->setGeometry(264, 88, 44, 30);
+    Image1->setCursor(Qt::PointingHandCursor);
     Image1->setOnClick([this] { Image1Click(); });
 }
 
 void TFLicensing::Image1Click() {
+    // The moment a stored transparency switch takes effect on the main window.
     Form1->setAlphaBlend(Form1->BendForm->isChecked());
     close();
 }

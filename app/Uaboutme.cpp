@@ -1,16 +1,74 @@
 #include "app/Uaboutme.h"
 
+#include <QDesktopServices>
 #include <QMouseEvent>
+#include <QUrl>
+#include <functional>
 
 #include "app/Unit1.h"
+#include "platform/ErrorBox.h"
 
 TFAboutMe* FAboutMe = nullptr;
+
+namespace {
+
+const QColor kLime(0x00, 0xFF, 0x00);
+
+// A label that takes its own left presses instead of letting them fall through to the window.
+class ClickLabel : public QLabel {
+public:
+    ClickLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
+        : QLabel(text, parent), onClick_(std::move(onClick)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        e->accept();
+        if (e->button() == Qt::LeftButton) platform::runHandler(onClick_);
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+void paintLime(QWidget* w) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, kLime);
+    pal.setColor(QPalette::Text, kLime);
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::Base, Qt::black);
+    w->setPalette(pal);
+}
+
+QLabel* staticText(QWidget* parent, const char* name, const QString& text, QRect place,
+                   std::function<void()> onClick) {
+    auto* label = new ClickLabel(text, parent, std::move(onClick));
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    paintLime(label);
+    return label;
+}
+
+QLineEdit* readOnlyEdit(QWidget* parent, const char* name, const QString& text, QRect place) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(place);
+    edit->setReadOnly(true);
+    edit->setCursor(Qt::IBeamCursor);
+    edit->setCursorPosition(0);
+    paintLime(edit);
+    return edit;
+}
+
+}  // namespace
 
 TFAboutMe::TFAboutMe() {
     setObjectName(QStringLiteral("FAboutMe"));
     setWindowTitle(QStringLiteral("О нас"));
     setBorderStyle(platform::BorderStyle::None);
     setClientSize(252, 197);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
@@ -18,9 +76,43 @@ TFAboutMe::TFAboutMe() {
     setAlphaBlend(true);
     setAlphaBlendValue(220);
 
-    Label1 = new QLabel(QStringLiteral("Version 1.0"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(112, 32, 80, 20);
+    Image1 = new platform::Picture(this, QStringLiteral("Image1"), QStringLiteral("about.jpg"));
+    Image1->setGeometry(8, 8, 89, 105);
+    Image1->setOnClick([this] { Image1Click(); });
+
+    Label1 = staticText(this, "Label1", QStringLiteral("Version 1.0"), {112, 32, 80, 20},
+                        [this] { Label1Click(); });
+    QFont labelFont(QStringLiteral("MS Sans Serif"));
+    labelFont.setPixelSize(16);
+    Label1->setFont(labelFont);
+    StaticText2 = staticText(this, "StaticText2", QStringLiteral("Земля\\Россия\\Томск"),
+                             {112, 80, 136, 17}, [this] { Panel1Click(); });
+    StaticText1 = staticText(this, "StaticText1", QStringLiteral("Kestrel"), {112, 96, 88, 17},
+                             [this] { Panel1Click(); });
+
+    Edit1 = readOnlyEdit(this, "Edit1", QStringLiteral("MAIL: kestrel@zinkat.example.org"),
+                         {8, 123, 237, 21});
+    Edit2 = readOnlyEdit(this, "Edit2", QStringLiteral("ICQ: 318-204-577"), {8, 144, 237, 21});
+
+    BrowseURL1 = new QAction(this);
+    BrowseURL1->setObjectName(QStringLiteral("BrowseURL1"));
+    connect(BrowseURL1, &QAction::triggered, this, [] {
+        // When the system cannot open the address nothing is reported and the window stays.
+        QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerUrl)));
+    });
+
+    BitBtn1 = new QPushButton(QStringLiteral("2008 © Morvane Team"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(8, 168, 237, 20);
+    QFont bold = BitBtn1->font();
+    bold.setBold(true);
+    BitBtn1->setFont(bold);
+    QPalette buttonPal = BitBtn1->palette();
+    buttonPal.setColor(QPalette::ButtonText, Qt::black);
+    BitBtn1->setPalette(buttonPal);
+    BitBtn1->setCursor(Qt::PointingHandCursor);
+    BitBtn1->setFocusPolicy(Qt::NoFocus);
+    connect(BitBtn1, &QPushButton::clicked, BrowseURL1, &QAction::trigger);
 }
 
 void TFAboutMe::FormCreate() {
@@ -32,7 +124,19 @@ void TFAboutMe::FormClick() {
     close();
 }
 
+void TFAboutMe::Image1Click() {
+    close();
+}
+
+void TFAboutMe::Label1Click() {
+    close();
+}
+
+void TFAboutMe::Panel1Click() {
+    close();
+}
+
 void TFAboutMe::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton) FormClick();
+    if (event->button() == Qt::LeftButton) platform::runHandler([this] { FormClick(); });
 }
