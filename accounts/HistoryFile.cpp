@@ -24,13 +24,31 @@ QStringList readHistoryFile(const QString& name) {
     return platform::readLines(file);
 }
 
+namespace {
+
+// Every integrity line is digits and minus signs, five numbers at least.
+bool canBeIntegrityLine(const QString& line) {
+    if (line.size() < 5) return false;
+    for (QChar c : line) {
+        if (!((c >= u'0' && c <= u'9') || c == u'-')) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 LoadOutcome checkHistory(HistoryList& history, const QString& name, RecordList& records) {
     if (history.size() < 2) return LoadOutcome::Short;
     const QString stored = history.lines().last();
     history.removeLast();
-    records = ParseHistory(history.lines());
-    if (ComputeIntegrityLine(records, history.size(), static_cast<int>(name.size())) == stored)
-        return LoadOutcome::Passed;
+    // A last line that no integrity line can equal fails at once; the lines above it are not
+    // parsed, so a file with an empty line at its end fails rather than stopping on its real
+    // integrity line.
+    if (canBeIntegrityLine(stored)) {
+        records = ParseHistory(history.lines());
+        if (ComputeIntegrityLine(records, history.size(), static_cast<int>(name.size())) == stored)
+            return LoadOutcome::Passed;
+    }
     history.clear();
     records.clear();
     return LoadOutcome::Failed;
