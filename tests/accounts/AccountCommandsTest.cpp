@@ -1,0 +1,438 @@
+#include <QTest>
+
+#include "BrowserFixture.h"
+#include "accounts/HistoryFile.h"
+#include "accounts/RecordLine.h"
+#include "platform/TextFile.h"
+#include "support/TestRegistry.h"
+
+using accounts::creationLine;
+
+namespace {
+QStringList fileLines(const QString& path) {
+    return QFileInfo::exists(path) ? platform::readLines(path) : QStringList{"<missing>"};
+}
+const QString kWrongKeyLine = QStringLiteral(" WRONG key? LogFile is damaged !!!");
+}  // namespace
+
+class AccountCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addWritesTheAccountWithoutLoadingIt() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Ann"});
+        f.create();
+        f.add("Bob");
+        QCOMPARE(f.status(), QStringLiteral("Add"));
+        QCOMPARE(fileLines("profile.ini"), (QStringList{"Ann", "Bob"}));
+        QCOMPARE(fileLines("log/Bob.log"), QStringList{creationLine("Bob")});
+        QCOMPARE(f.window->MemoNewAcc->toPlainText(), creationLine("Bob"));
+        QCOMPARE(f.window->EditNewName->text(), QString());
+        QCOMPARE(f.log(), QStringList{"History:"});
+        QCOMPARE(f.currentName(), QString());
+        QCOMPARE(f.data(), QStringList());
+        QVERIFY(f.errors.messages().isEmpty());
+    }
+
+    void addWithAnEmptyNameDoesNothing() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Ann"});
+        f.create();
+        const QByteArray before = WorkingDir::bytes("profile.ini");
+        f.add("");
+        QCOMPARE(f.status(), QString());
+        QCOMPARE(WorkingDir::bytes("profile.ini"), before);
+        QCOMPARE(f.window->LBprofile->count(), 1);
+        QCOMPARE(QDir("log").entryList(QDir::Files), QStringList());
+    }
+
+    // Names that would leave the folder "log", and names that would overwrite a history.
+    void addRefuses_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("../x") << "../x" << accounts::kStatusBadName;
+        QTest::newRow("a/b") << "a/b" << accounts::kStatusBadName;
+        QTest::newRow("a\\b") << "a\\b" << accounts::kStatusBadName;
+        QTest::newRow("..") << ".." << accounts::kStatusBadName;
+        QTest::newRow(".") << "." << accounts::kStatusBadName;
+        QTest::newRow("newline") << "Bob\nx" << accounts::kStatusBadName;
+        QTest::newRow("listed") << "Bob" << accounts::kStatusExists;
+        QTest::newRow("file exists") << "Carl" << accounts::kStatusExists;
+    }
+    void addRefuses() {
+        QFETCH(QString, name);
+        QFETCH(QString, word);
+        BrowserFixture f;
+        QDir().mkdir("log/a");
+        platform::writeLines("profile.ini", {"Bob"});
+        WorkingDir::saveAccount("Bob", {WorkingDir::gameLine(30), WorkingDir::gameLine(40)});
+        WorkingDir::saveAccount("Carl", {WorkingDir::gameLine(50)});
+        const QByteArray bob = WorkingDir::bytes("log/Bob.log");
+        const QByteArray carl = WorkingDir::bytes("log/Carl.log");
+        f.create(false);
+        f.add(name);
+        QCOMPARE(f.status(), word);
+        QCOMPARE(f.window->EditNewName->text(), name);  // left for the player to mend
+        QCOMPARE(fileLines("profile.ini"), QStringList{"Bob"});
+        QCOMPARE(f.window->LBprofile->count(), 1);
+        QCOMPARE(WorkingDir::bytes("log/Bob.log"), bob);
+        QCOMPARE(WorkingDir::bytes("log/Carl.log"), carl);
+        QCOMPARE(QDir("log").entryList(QDir::Files), (QStringList{"Bob.log", "Carl.log"}));
+        QCOMPARE(QDir("log/a").entryList(QDir::Files), QStringList());
+        QVERIFY(!QFileInfo::exists("x.log"));
+        QVERIFY(f.errors.messages().isEmpty());
+    }
+
+    void addWithoutTheLogFolder() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Ann"});
+        QDir("log").removeRecursively();
+        f.create();
+        f.add("Bob");
+        QCOMPARE(f.errors.messages(), QStringList{"Cannot create file log/Bob.log"});
+        QCOMPARE(f.window->LBprofile->count(), 2);  // on screen only
+        QCOMPARE(f.window->EditNewName->text(), QStringLiteral("Bob"));
+        QCOMPARE(fileLines("profile.ini"), QStringList{"Ann"});
+        QCOMPARE(f.status(), QString());
+    }
+
+    void selectingANewAccountIsShort() {
+        BrowserFixture f;
+        f.create();
+        f.add("Bob");
+        f.select("Bob");
+        QCOMPARE(f.status(), QStringLiteral("Loaded"));
+        QCOMPARE(f.currentName(), QStringLiteral("Bob"));
+        QCOMPARE(f.window->EditCurNameShadow->text(), QStringLiteral("Bob"));
+        QCOMPARE(f.current(), QStringLiteral("Bob"));
+        QCOMPARE(f.data(), QStringList{creationLine("Bob")});
+        QCOMPARE(f.window->LB_BrowData->model()->rowCount(), 1);
+        QCOMPARE(f.log(), (QStringList{"History:", f.logLine("Bob", "Loading..."),
+                                       f.logLine("Bob", "Loaded")}));
+        QCOMPARE(f.chartedGames(), 0);
+    }
+
+    // The games of an account go to its file when the player switches away and come back
+    // with the next select, each on every chart.
+    void switchingSavesAndReloads() {
+        BrowserFixture f;
+        f.create();
+        f.add("Bob");
+        f.add("Ann");
+        f.select("Bob");
+        f.playGame(40);
+        QCOMPARE(f.data().size(), 2);
+        QCOMPARE(f.chartedGames(), 0);  // a new game is charted only with the next load
+        f.clock.advance(5000);
+        f.select("Ann");
+        QCOMPARE(f.log().mid(3, 2),
+                 (QStringList{f.logLine("Bob", "Saving..."), f.logLine("Bob", "Saved")}));
+        const QStringList bob = fileLines("log/Bob.log");
+        QCOMPARE(bob.size(), 3);
+        QCOMPARE(bob[0], creationLine("Bob"));
+        QCOMPARE(bob[1].left(54), WorkingDir::gameLine(40).left(54));
+        QCOMPARE(f.currentName(), QStringLiteral("Ann"));
+        QCOMPARE(f.current(), QStringLiteral("Ann"));
+
+        f.select("Bob");
+        QCOMPARE(f.status(), QStringLiteral("Loaded"));
+        QCOMPARE(f.data(), bob.mid(0, 2));
+        for (int s = 1; s <= accounts::kSeriesCount; ++s) {
+            QCOMPARE(f.window->Series(s)->count(), 1);
+            QCOMPARE(f.window->Series(s)->at(0).x(), 0.0);
+        }
+        QVERIFY(f.errors.messages().isEmpty());
+    }
+
+    void fillChartsShowsEveryStoredGame() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Bob"});
+        QString second = WorkingDir::gameLine(20);
+        second.replace(30, 3, QStringLiteral("005"));  // field 10: "2/sec"
+        QString third = WorkingDir::gameLine(60);
+        third.replace(12, 3, QStringLiteral("000"));  // a Total Point stored as "000"
+        WorkingDir::saveAccount("Bob", {WorkingDir::gameLine(10), second, third});
+        f.create();
+        f.select("Bob");
+        QCOMPARE(f.data().size(), 4);
+
+        // The record field of each series, Series1 to Series18.
+        const std::array<int, 18> field{8,  9, 10, 11, 12, 13, 14, 15, 16,
+                                        17, 0, 1,  2,  3,  4,  5,  6,  7};
+        const std::array<int, 3> base{10, 20, 60};
+        for (int s = 1; s <= 18; ++s) {
+            QLineSeries* series = f.window->Series(s);
+            QCOMPARE(series->count(), 3);
+            for (int n = 0; n < 3; ++n) {
+                QCOMPARE(series->at(n).x(), qreal(n));
+                qreal expected = base[n] + field[s - 1];
+                if (s == 3 && n == 1) expected = 5;
+                if (s == 15 && n == 2) expected = 0;
+                QCOMPARE(series->at(n).y(), expected);
+            }
+        }
+
+        f.playGame(90);
+        QCOMPARE(f.data().size(), 5);
+        QCOMPARE(f.data().last().left(3), QStringLiteral("090"));
+        QCOMPARE(f.chartedGames(), 3);
+    }
+
+    void selectWithoutGamesSavesNothing() {
+        BrowserFixture f;
+        f.create();
+        f.add("Bob");
+        f.add("Ann");
+        f.select("Bob");
+        f.select("Ann");
+        QCOMPARE(f.log().filter("Saving").size(), 0);
+        QCOMPARE(fileLines("log/Bob.log"), QStringList{creationLine("Bob")});
+    }
+
+    void selectWithNothingSelected() {
+        BrowserFixture f;
+        f.create();
+        f.add("Bob");
+        f.select("Bob");
+        f.playGame(40);
+        f.window->LBprofile->clearSelection();
+        BrowserFixture::press(f.window->LabelSelect);
+        QCOMPARE(f.errors.messages(), QStringList{"List index out of bounds (-1)"});
+        QCOMPARE(fileLines("log/Bob.log").size(), 3);  // saved before the error
+        QCOMPARE(f.currentName(), QString());
+        QCOMPARE(f.current(), QString());
+        QCOMPARE(f.data(), QStringList());
+        QCOMPARE(f.status(), QStringLiteral("Loading..."));
+    }
+
+    void damagedHistoryFails() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Bob"});
+        WorkingDir::saveAccount("Bob", {WorkingDir::gameLine(10), WorkingDir::gameLine(20)});
+        QStringList lines = platform::readLines("log/Bob.log");
+        lines.last()[0] = lines.last()[0] == u'9' ? u'8' : u'9';
+        platform::writeLines("log/Bob.log", lines);
+        const QByteArray damaged = WorkingDir::bytes("log/Bob.log");
+        f.create();
+        f.select("Bob");
+        QCOMPARE(f.status(), QStringLiteral("WRONG key"));
+        QCOMPARE(f.log().last(), f.clock.longTimeText() + kWrongKeyLine);
+        QCOMPARE(f.data(), QStringList());
+        QCOMPARE(f.currentName(), QString());
+        QCOMPARE(f.current(), QString());
+        QCOMPARE(f.chartedGames(), 0);
+        f.playGame(30);  // a game with no account current is never saved
+        f.destroy();
+        QCOMPARE(WorkingDir::bytes("log/Bob.log"), damaged);
+        QVERIFY(f.errors.messages().isEmpty());
+    }
+
+    void lettersInAHistoryStopTheLoad() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Bob", "Ann"});
+        WorkingDir::saveAccount("Bob", {WorkingDir::gameLine(10), WorkingDir::gameLine(20)});
+        QStringList lines = platform::readLines("log/Bob.log");
+        lines[2].replace(6, 3, QStringLiteral("1O0"));
+        platform::writeLines("log/Bob.log", lines);
+        const QByteArray edited = WorkingDir::bytes("log/Bob.log");
+        f.create();
+        f.select("Bob");
+        QCOMPARE(f.errors.messages(), QStringList{"'1O0' is not a valid integer value"});
+        QCOMPARE(f.currentName(), QString());
+        QCOMPARE(f.current(), QString());
+        f.destroy();
+        QCOMPARE(WorkingDir::bytes("log/Bob.log"), edited);
+    }
+
+    // Entries of a hand-edited "profile.ini" that would leave the folder "log" are never opened
+    // nor deleted.
+    void hostileListEntries() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"../x", "Bob"});
+        platform::writeLines("x.log", {creationLine("x")});
+        f.create();
+        f.select("../x");
+        QCOMPARE(f.errors.messages(), QStringList{"Cannot open file log/../x.log"});
+        QCOMPARE(f.currentName(), QString());
+        QCOMPARE(f.data(), QStringList());
+        f.remove("../x");
+        QCOMPARE(f.status(), QStringLiteral("Deleted"));
+        QVERIFY(QFileInfo::exists("x.log"));
+        QCOMPARE(fileLines("profile.ini"), QStringList{"Bob"});
+    }
+
+    void deleteTheCurrentAccount() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Ann", "Bob"});
+        WorkingDir::saveAccount("Bob", {WorkingDir::gameLine(10)});
+        f.create();
+        f.select("Bob");
+        QCOMPARE(f.chartedGames(), 1);
+        f.playGame(20);
+        f.remove("Bob");
+        QCOMPARE(f.status(), QStringLiteral("Deleted"));
+        QCOMPARE(f.currentName(), QString());
+        QCOMPARE(f.data(), QStringList());
+        QCOMPARE(f.chartedGames(), 0);
+        QVERIFY(!QFileInfo::exists("log/Bob.log"));
+        QCOMPARE(fileLines("profile.ini"), QStringList{"Ann"});
+        QCOMPARE(f.current(), QStringLiteral("Bob"));
+        f.destroy();
+        QVERIFY(!QFileInfo::exists("log/Bob.log"));  // nothing is saved for it at the end
+    }
+
+    void deleteWithNothingSelected() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Ann"});
+        f.create();
+        BrowserFixture::press(f.window->LabelDelete);
+        QCOMPARE(f.errors.messages(), QStringList{"List index out of bounds (-1)"});
+        QCOMPARE(f.window->LBprofile->count(), 1);
+        QCOMPARE(fileLines("profile.ini"), QStringList{"Ann"});
+        QCOMPARE(f.status(), QString());
+    }
+
+    void firstStartWithoutCurrent() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Ann", "Bob"});
+        f.create(true);
+        QCOMPARE(f.window->LBprofile->count(), 2);
+        QCOMPARE(f.window->LBprofile->selectedItems().size(), 0);
+        QCOMPARE(f.log(), QStringList{"History:"});
+        QCOMPARE(f.currentName(), QString());
+        QVERIFY(f.errors.messages().isEmpty());
+        QCOMPARE(f.current(), QStringLiteral("<none>"));  // the key exists, the value does not
+        platform::Registry reg(f.wd.storeFile(), std::nullopt);
+        reg.setRootKey(platform::RootKey::LocalMachine);
+        QVERIFY(reg.keyExists(accounts::kProfileKey));
+    }
+
+    void startWithoutAutomaticLoading() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Bob"});
+        WorkingDir::saveAccount("Bob", {WorkingDir::gameLine(10)});
+        f.setCurrent("Bob");
+        f.create(false);
+        QCOMPARE(f.window->LBprofile->count(), 1);
+        QCOMPARE(f.log(), QStringList{"History:"});
+        QCOMPARE(f.currentName(), QString());
+        QCOMPARE(f.window->EditCurNameShadow->text(), QString());
+        QCOMPARE(f.data(), QStringList());
+    }
+
+    void startUpLoadsTheCurrentAccount() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Bob"});
+        platform::writeLines("log/Bob.log", {creationLine("Bob")});
+        f.setCurrent("Bob");
+        f.create(true);
+        QCOMPARE(f.status(), QStringLiteral("Loaded"));
+        QCOMPARE(f.currentName(), QStringLiteral("Bob"));
+        QCOMPARE(f.log(), (QStringList{"History:", f.logLine("Bob", "Loading..."),
+                                       f.logLine("Bob", "Loaded")}));
+        QCOMPARE(f.window->LBprofile->selectedItems().size(), 0);
+        f.playGame(40);
+        f.destroy();
+        QCOMPARE(fileLines("log/Bob.log").size(), 3);
+        QCOMPARE(f.current(), QStringLiteral("Bob"));
+
+        // Every switch and every end rewrites the file, to the same content.
+        const QByteArray saved = WorkingDir::bytes("log/Bob.log");
+        f.create(true);
+        QCOMPARE(f.chartedGames(), 1);
+        f.destroy();
+        QCOMPARE(WorkingDir::bytes("log/Bob.log"), saved);
+    }
+
+    void startUpWithADamagedFile() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Bob", "Ann"});
+        platform::writeLines("log/Ann.log", {creationLine("Ann")});
+        WorkingDir::saveAccount("Bob", {WorkingDir::gameLine(10)});
+        QStringList lines = platform::readLines("log/Bob.log");
+        lines.last().append(u'7');
+        platform::writeLines("log/Bob.log", lines);
+        const QByteArray damaged = WorkingDir::bytes("log/Bob.log");
+        f.setCurrent("Bob");
+        for (int run = 0; run < 2; ++run) {
+            f.create(true);
+            QCOMPARE(f.status(), QStringLiteral("WRONG key"));
+            QCOMPARE(f.log().last(), f.clock.longTimeText() + kWrongKeyLine);
+            QCOMPARE(f.currentName(), QString());
+            f.playGame(50);
+            f.destroy();
+            QCOMPARE(WorkingDir::bytes("log/Bob.log"), damaged);
+            QCOMPARE(f.current(), QStringLiteral("Bob"));
+        }
+        f.create(true);
+        f.select("Ann");
+        QCOMPARE(f.status(), QStringLiteral("Loaded"));
+        QCOMPARE(f.current(), QStringLiteral("Ann"));
+    }
+
+    void startUpFailures_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("listFile");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("logLines");
+        QTest::newRow("no profile.ini") << "Bob" << false << "Cannot open file profile.ini" << 1;
+        QTest::newRow("deleted account") << "Gone" << true << "Cannot open file log/Gone.log" << 2;
+        QTest::newRow("hostile Current") << "../x" << true << "Cannot open file log/../x.log" << 2;
+    }
+    void startUpFailures() {
+        QFETCH(QString, current);
+        QFETCH(bool, listFile);
+        QFETCH(QString, error);
+        QFETCH(int, logLines);
+        BrowserFixture f;
+        if (!listFile) QFile::remove("profile.ini");
+        platform::writeLines("x.log", {creationLine("x")});
+        WorkingDir::saveAccount("Bob", {WorkingDir::gameLine(10)});
+        f.setCurrent(current);
+        f.create(true);
+        QCOMPARE(f.errors.messages(), QStringList{error});
+        QCOMPARE(f.log().size(), logLines);
+        QCOMPARE(f.currentName(), QString());
+        QCOMPARE(f.data(), QStringList());
+        QCOMPARE(f.window->LBprofile->count(), 0);
+    }
+
+    // A save that cannot be written keeps the old file, the history in memory and the account
+    // current, so nothing is lost and the next switch tries again.
+    void failedSavesKeepTheHistory() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Bob", "Ann"});
+        platform::writeLines("log/Ann.log", {creationLine("Ann")});
+        WorkingDir::saveAccount("Bob", {WorkingDir::gameLine(10)});
+        const QByteArray before = WorkingDir::bytes("log/Bob.log");
+        f.create();
+        f.select("Bob");
+        f.playGame(20);
+        const QStringList history = f.data();
+
+        platform::testing::failWritesAfterBytes(before.size() / 2);
+        f.select("Ann");
+        QCOMPARE(f.errors.messages(), QStringList{"Cannot create file log/Bob.log"});
+        QCOMPARE(WorkingDir::bytes("log/Bob.log"), before);
+        QCOMPARE(f.data(), history);
+        QCOMPARE(f.currentName(), QStringLiteral("Bob"));
+        QCOMPARE(f.status(), QStringLiteral("Saving..."));
+
+        QDir("log").removeRecursively();
+        f.errors.clear();
+        f.select("Ann");
+        QCOMPARE(f.errors.messages(), QStringList{"Cannot create file log/Bob.log"});
+        QCOMPARE(f.data(), history);
+        QCOMPARE(f.currentName(), QStringLiteral("Bob"));
+
+        QDir().mkdir("log");
+        f.errors.clear();
+        f.destroy();
+        QVERIFY(f.errors.messages().isEmpty());
+        QCOMPARE(fileLines("log/Bob.log").mid(0, 3), history);
+    }
+};
+
+ZINKAT_TEST(AccountCommandsTest)
+#include "AccountCommandsTest.moc"

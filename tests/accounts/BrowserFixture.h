@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QTest>
+#include <memory>
+
+#include "WorkingDir.h"
+#include "accounts/UBrowserAnaliz.h"
+#include "platform/Clock.h"
+#include "platform/ErrorBox.h"
+#include "platform/Registry.h"
+
+// The browser window alone in a temporary working directory with a temporary store, its
+// handlers run as the window set runs them, the error box recorded.
+class BrowserFixture {
+public:
+    BrowserFixture() : clock(QDateTime(QDate(2026, 3, 14), QTime(9, 41, 7))) {}
+    ~BrowserFixture() { destroy(); }
+
+    void create(bool autoPreLoadOnStart = true) {
+        window = std::make_unique<TFBrowserAnalize>(clock, wd.storeFile());
+        platform::runHandler([&] { window->FormCreate(autoPreLoadOnStart); });
+        window->show();
+    }
+    void destroy() {
+        if (!window) return;
+        platform::runHandler([&] { window->FormDestroy(); });
+        window.reset();
+    }
+
+    static void press(QWidget* w) {
+        QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
+        QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
+    }
+    void choose(const QString& name) {
+        const auto found = window->LBprofile->findItems(name, Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        window->LBprofile->setCurrentItem(found.first());
+    }
+    void select(const QString& name) {
+        choose(name);
+        press(window->LabelSelect);
+    }
+    void add(const QString& name) {
+        window->EditNewName->setText(name);
+        press(window->LabelAdd);
+    }
+    void remove(const QString& name) {
+        choose(name);
+        press(window->LabelDelete);
+    }
+    // A game as the statistics window shows it: field k of the record is base + k.
+    void playGame(int base) {
+        QStringList shown;
+        for (int k = 0; k < 8; ++k) shown << QString::number(base + k);
+        std::array<qint32, 10> histogram{};
+        for (int i = 0; i < 10; ++i) histogram[i] = base + 8 + i;
+        window->AppendGameRecord(shown, histogram);
+    }
+
+    // The "Current" value; "<none>" when the key or the value is missing.
+    QString current() const {
+        platform::Registry reg(wd.storeFile(), std::nullopt);
+        reg.setRootKey(platform::RootKey::LocalMachine);
+        if (!reg.keyExists(accounts::kProfileKey)) return QStringLiteral("<none>");
+        reg.openKey(accounts::kProfileKey, false);
+        return reg.valueExists(accounts::kCurrentValue) ? reg.readString(accounts::kCurrentValue)
+                                                        : QStringLiteral("<none>");
+    }
+    void setCurrent(const QString& name) {
+        platform::Registry reg(wd.storeFile(), std::nullopt);
+        reg.setRootKey(platform::RootKey::LocalMachine);
+        reg.openKey(accounts::kProfileKey, true);
+        reg.writeString(accounts::kCurrentValue, name);
+    }
+
+    QStringList log() const { return window->MemoHistory->toPlainText().split(u'\n'); }
+    QString logLine(const QString& name, const QString& what) const {
+        return clock.longTimeText() + QStringLiteral(" Account[ ") + name + QStringLiteral(" ] ") +
+               what;
+    }
+    QStringList data() const { return window->historyList().lines(); }
+    QString status() const { return window->Label2->text(); }
+    QString currentName() const { return window->EditCurName->text(); }
+    qsizetype chartedGames() const { return window->Series(1)->count(); }
+
+    WorkingDir wd;
+    platform::ManualClock clock;
+    platform::ErrorRecorder errors;
+    std::unique_ptr<TFBrowserAnalize> window;
+};
