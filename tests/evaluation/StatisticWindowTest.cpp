@@ -1,0 +1,465 @@
+#include <QBarCategoryAxis>
+#include <QTest>
+#include <QValueAxis>
+
+#include "FinishedGame.h"
+#include "evaluation/GameFigures.h"
+#include "evaluation/UStatistic.h"
+#include "support/TestRegistry.h"
+
+namespace {
+
+QStringList lines(const QPlainTextEdit* memo) {
+    return memo->toPlainText().split(u'\n');
+}
+
+QString axisTitle(QChartView* view, Qt::Orientation orientation) {
+    const auto axes = view->chart()->axes(orientation);
+    if (axes.size() != 1) return QStringLiteral("<%1 axes>").arg(axes.size());
+    return axes.first()->isTitleVisible() ? axes.first()->titleText() : QString();
+}
+
+QValueAxis* valueAxis(QChartView* view, Qt::Orientation orientation) {
+    return qobject_cast<QValueAxis*>(view->chart()->axes(orientation).value(0));
+}
+
+// The series shows the values at x = 0, 1, 2, ... with its line in their colour, and its chart's
+// axes hold every point.
+void checkSeries(QLineSeries* series, const evaluation::SeriesPoints& expected) {
+    const QList<QPointF> points = series->points();
+    QCOMPARE(points.size(), qsizetype(expected.values.size()));
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        QCOMPARE(points[i].x(), qreal(i));
+        QCOMPARE(points[i].y(), qreal(expected.values[i]));
+    }
+    QCOMPARE(series->color(), expected.colour);
+    auto* chart = series->chart();
+    QVERIFY(chart);
+    const auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+    const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+    QVERIFY(x && y);
+    for (const QPointF& p : points) {
+        QVERIFY(x->min() <= p.x() && p.x() <= x->max());
+        QVERIFY(y->min() <= p.y() && p.y() <= y->max());
+    }
+}
+
+QList<qreal> barValues(const QBarSet* set) {
+    QList<qreal> values;
+    for (int i = 0; i < set->count(); ++i) values.append(set->at(i));
+    return values;
+}
+
+const QStringList kLegend{
+    "0-109      = оч.плохо", "110-134  = плохо",     "135-154  = нормально",
+    "155-169  = лучше",      "170-189  = хорошо   ", "190-220  = отлично!",
+};
+
+const QStringList kHelp{
+    "*ActionPerSecond - количество действий (кликов) мышкой в секунду",
+    "",
+    "",
+    "*Dynamic of ActionPerSecond - изменения (динамика) ActionPerSecond ",
+    "",
+    "",
+    "*APS Per AllTime - Это время(кол-во секунд), в которое было произведено ",
+    "то или иное количество действий (кликов) мышкой за секунду",
+    "к примеру: за всю игру ровно 15 сек ваш ActionPerSecond был равен 2",
+    "",
+    "",
+    "*CapturedPer(10)Second - колво удачных кликов (захватов) ",
+    "за 10 ед. времени (величина относительная и не = реальным секундам)",
+    "",
+    "",
+    "*Dynamic of CapturedPer(10)Second - изменения (динамика) ",
+    "CapturedPer(10)Second",
+    "",
+    "",
+    "*ReactionPer(10)Second - скорость, реакция, чем выше, тем лучше.",
+    "максимум на графике = 50  (50 на графике = 100% в статистике)",
+    "скорость за 10 ед. времени (величина относительная и не = реальным ",
+    "секундам)",
+    "",
+    "",
+    "*Dynamic of ReactionPer(10)Second - изменения (динамика) ",
+    "ReactionPer(10)Second",
+};
+
+// Captures of the worked action-rate example, with reactions, 10 appearances and 5 misses.
+game::GameState exampleGame() {
+    return finishedGame(41000, {41030, 41035, 41050, 41070, 41100}, {12, 10, 75, 20, 30}, 10, 5);
+}
+
+}  // namespace
+
+class StatisticWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowAndTabs() {
+        TFStatistic w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Statistica"));
+        QCOMPARE(w.size(), QSize(544, 496));
+        QCOMPARE(w.borderStyle(), platform::BorderStyle::Single);
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(w.palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(int(w.alphaBlendValue()), 220);
+        QStringList captions, names;
+        for (int i = 0; i < w.PageControl1->count(); ++i) {
+            captions << w.PageControl1->tabText(i);
+            names << w.PageControl1->widget(i)->objectName();
+        }
+        QCOMPARE(captions, (QStringList{"main", "action/sec", "Capturing", "Reaction", "Help"}));
+        QCOMPARE(names,
+                 (QStringList{"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet6"}));
+        QCOMPARE(w.PageControl1->currentWidget(), w.TabSheet1);
+    }
+
+    void figureGroups_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<QStringList>("controls");  // in their places within the group
+        QTest::addColumn<QStringList>("texts");     // of the two row labels
+        QTest::newRow("accuracy") << "GBAccure"
+                                  << "Точность кликов" << 0
+                                  << QStringList{"Label1",           "EditIn",         "Label7",
+                                                 "ProgressBarIN",    "ProgressBarOut", "Label2",
+                                                 "EditOut",          "Label8",         "Label13",
+                                                 "EditAccureDynamic"}
+                                  << QStringList{"По целям", "В пустоту"};
+        QTest::newRow("captures") << "GBCaptured"
+                                  << "Захваты целей" << 104
+                                  << QStringList{"Label3",
+                                                 "Editcaptured",
+                                                 "Label9",
+                                                 "ProgressBarcaptured",
+                                                 "ProgressBarNONcaptured",
+                                                 "Label4",
+                                                 "EditNONcaptured",
+                                                 "Label10",
+                                                 "Label14",
+                                                 "EditCaptureDynamic"}
+                                  << QStringList{"Закликал", "Пропустил"};
+        QTest::newRow("reaction")
+            << "GBreaction"
+            << "Реакция" << 208
+            << QStringList{"Label5", "Editreaction",  "Label11", "PBreaction", "PBreactionAbsolute",
+                           "Label6", "EditreactionA", "Label12", "Label15",    "EditeactionDynamic"}
+            << QStringList{"Закликаных", "Абсолютная"};
+    }
+    void figureGroups() {
+        QFETCH(QString, group);
+        QFETCH(QString, caption);
+        QFETCH(int, top);
+        QFETCH(QStringList, controls);
+        QFETCH(QStringList, texts);
+        TFStatistic w;
+        auto* box = w.TabSheet1->findChild<QGroupBox*>(group);
+        QVERIFY(box);
+        QCOMPARE(box->title(), caption);
+        QCOMPARE(box->geometry(), QRect(208, top, 325, 105));
+        QCOMPARE(box->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        const QList<QPoint> places{{8, 16}, {88, 16}, {136, 16}, {8, 40},   {8, 56},
+                                   {8, 72}, {88, 64}, {136, 72}, {272, 16}, {272, 40}};
+        for (int i = 0; i < controls.size(); ++i) {
+            auto* control = box->findChild<QWidget*>(controls[i]);
+            QVERIFY2(control, qPrintable(controls[i]));
+            QCOMPARE(control->pos(), places[i]);
+        }
+        QCOMPARE(box->findChild<QLabel*>(controls[0])->text(), texts[0]);
+        QCOMPARE(box->findChild<QLabel*>(controls[5])->text(), texts[1]);
+        for (const int i : {2, 7}) {
+            auto* percent = box->findChild<QLabel*>(controls[i]);
+            QCOMPARE(percent->text(), QStringLiteral("%"));
+            QCOMPARE(percent->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        }
+        QCOMPARE(box->findChild<QLabel*>(controls[8])->text(), QStringLiteral("динамика"));
+        for (const int i : {1, 6, 9}) {
+            auto* edit = box->findChild<QLineEdit*>(controls[i]);
+            QVERIFY(edit->isReadOnly());
+            QVERIFY(edit->text().isEmpty());
+            QCOMPARE(edit->size(), QSize(i == 9 ? 49 : 41, 24));
+        }
+        for (const int i : {3, 4}) {
+            auto* bar = box->findChild<QProgressBar*>(controls[i]);
+            QCOMPARE(bar->minimum(), 0);
+            QCOMPARE(bar->maximum(), 100);
+            QCOMPARE(bar->value(), 0);
+            QVERIFY(!bar->isTextVisible());
+            QCOMPARE(bar->size(), QSize(260, 9));
+        }
+    }
+
+    void fixedTextsAndMemos() {
+        TFStatistic w;
+        QCOMPARE(w.GBTraking->title(), QStringLiteral("Расшифровка Total Point"));
+        QCOMPARE(w.GBTraking->geometry(), QRect(208, 312, 325, 113));
+        QCOMPARE(w.Memo3->parentWidget(), w.GBTraking);
+        QCOMPARE(lines(w.Memo3), kLegend);
+        QVERIFY(w.Memo3->isReadOnly());
+        QCOMPARE(lines(w.Memo4), kHelp);
+        QVERIFY(w.Memo4->isReadOnly());
+        QCOMPARE(w.Memo4->palette().color(QPalette::Text), QColor(0, 255, 255));
+        QCOMPARE(w.StaticText1->text(), QStringLiteral("TOTAL POINT :"));
+        QVERIFY(w.StaticText1->font().bold());
+        QCOMPARE(w.StaticText1->font().pixelSize(), 27);
+        QCOMPARE(w.STTPoint->text(), QStringLiteral("0"));
+        QCOMPARE(w.STTPoint->pos(), QPoint(216, 432));
+        QCOMPARE(w.Image1->geometry(), QRect(485, 432, 44, 30));
+        QCOMPARE(w.ImageST1->geometry(), QRect(0, 8, 201, 417));
+
+        QCOMPARE(w.Memo1->lines(), QStringList{QString()});
+        QCOMPARE(lines(w.Memo1), QStringList{QString()});
+        QVERIFY(!w.Memo1->isReadOnly());
+        QCOMPARE(lines(w.Memo2), QStringList{"Задержка"});
+        QVERIFY(w.Memo2->isReadOnly());
+    }
+
+    void charts_data() {
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("leftTitle");
+        QTest::addColumn<QString>("bottomTitle");
+        QTest::addColumn<QStringList>("series");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("Chart1") << "Chart1"
+                                << "ActionPerSecond"
+                                << "Action"
+                                << "" << QStringList{"Series1"} << QRect(0, 0, 537, 233);
+        QTest::newRow("Chart6") << "Chart6"
+                                << "Dynamic of ActionPerSecond"
+                                << "Action"
+                                << "" << QStringList{"Series8", "Series10"}
+                                << QRect(0, 232, 537, 113);
+        QTest::newRow("Chart7") << "Chart7"
+                                << "APS Per AllTime"
+                                << "ActionPerSecond"
+                                << "Time(second)" << QStringList{"Series9"}
+                                << QRect(0, 344, 537, 129);
+        QTest::newRow("Chart2") << "Chart2"
+                                << "CapturedPer(10)Second"
+                                << ""
+                                << "" << QStringList{"Series2"} << QRect(96, 0, 441, 241);
+        QTest::newRow("Chart3") << "Chart3"
+                                << "Dynamic of CapturedPer(10)Second"
+                                << ""
+                                << "" << QStringList{"Series3", "Series6"}
+                                << QRect(96, 240, 441, 233);
+        QTest::newRow("Chart4") << "Chart4"
+                                << "ReactionPer(10)Second"
+                                << ""
+                                << "" << QStringList{"Series4"} << QRect(96, 0, 441, 241);
+        QTest::newRow("Chart5") << "Chart5"
+                                << "Dynamic of ReactionPer(10)Second"
+                                << ""
+                                << "" << QStringList{"Series5", "Series7"}
+                                << QRect(96, 240, 441, 233);
+    }
+    void charts() {
+        QFETCH(QString, chart);
+        QFETCH(QStringList, series);
+        QFETCH(QRect, place);
+        TFStatistic w;
+        auto* view = w.findChild<QChartView*>(chart);
+        QVERIFY(view);
+        QCOMPARE(view->property("designedGeometry").toRect(), place);
+        QTEST(view->chart()->title(), "title");
+        QTEST(axisTitle(view, Qt::Vertical), "leftTitle");
+        QTEST(axisTitle(view, Qt::Horizontal), "bottomTitle");
+        QVERIFY(!view->chart()->legend()->isVisible());
+        QStringList names;
+        for (QAbstractSeries* s : view->chart()->series()) {
+            names << s->objectName();
+            QVERIFY(s->attachedAxes().size() == 2);
+            if (auto* line = qobject_cast<QLineSeries*>(s)) {
+                QVERIFY(!line->pointsVisible());
+                QVERIFY(!line->pointLabelsVisible());
+                QCOMPARE(line->count(), 0);
+            }
+        }
+        QCOMPARE(names, series);
+        const QBrush background = view->chart()->backgroundBrush();
+        QVERIFY(background.gradient());
+        const QGradientStops stops = background.gradient()->stops();
+        QCOMPARE(stops.first().second, QColor(99, 177, 177));
+        QCOMPARE(stops.last().second, QColor(Qt::white));
+        const bool fromCentre = view->parentWidget() == w.TabSheet2;
+        QCOMPARE(background.gradient()->type(),
+                 fromCentre ? QGradient::RadialGradient : QGradient::LinearGradient);
+    }
+
+    void seriesKindsAndColours() {
+        TFStatistic w;
+        QCOMPARE(w.Series9->type(), QAbstractSeries::SeriesTypeHorizontalBar);
+        QCOMPARE(w.Series9->barSets(), QList<QBarSet*>{w.Series9Bars});
+        QVERIFY(w.Series9->isLabelsVisible());
+        QVERIFY(w.Series9Bars->brush().gradient());
+        QCOMPARE(w.Series3->name(), QStringLiteral("Series3x"));
+        for (QLineSeries* s : {w.Series1, w.Series2, w.Series3, w.Series4, w.Series5, w.Series8})
+            QCOMPARE(s->color(), QColor(255, 0, 0));
+        for (QLineSeries* s : {w.Series6, w.Series7, w.Series10})
+            QCOMPARE(s->color(), QColor(0, 128, 0));
+    }
+
+    void formCreateTakesTheTransparency_data() {
+        QTest::addColumn<bool>("bendForm");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("level");
+        QTest::newRow("on") << true << 120 << 225;
+        QTest::newRow("off") << false << 0 << 105;
+        QTest::newRow("top of the bar") << true << 150 << 255;
+    }
+    void formCreateTakesTheTransparency() {
+        QFETCH(bool, bendForm);
+        QFETCH(int, position);
+        TFStatistic w;
+        w.FormCreate(bendForm, position);
+        QCOMPARE(w.alphaBlend(), bendForm);
+        QTEST(int(w.alphaBlendValue()), "level");
+    }
+
+    void okPictureAndCloseHide() {
+        TFStatistic w;
+        w.EvaluateGame(exampleGame());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mousePress(w.Image1, Qt::LeftButton, {}, QPoint(20, 15));
+        QVERIFY(w.isHidden());
+        w.show();
+        w.PageControl1->setCurrentWidget(w.TabSheet4);
+        w.close();
+        QVERIFY(w.isHidden());
+        w.show();
+        QCOMPARE(w.PageControl1->currentWidget(), w.TabSheet4);
+        QCOMPARE(w.Editcaptured->text(), QStringLiteral("50"));
+        QCOMPARE(w.Series4->count(), 6);
+    }
+
+    // Controls laid out past the bottom of their tab are kept inside it.
+    void controlsStayInsideTheirTabs() {
+        TFStatistic w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (QWidget* sheet : {w.TabSheet1, w.TabSheet2, w.TabSheet3, w.TabSheet4, w.TabSheet6}) {
+            w.PageControl1->setCurrentWidget(sheet);
+            for (QWidget* child : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                QVERIFY2(sheet->rect().contains(child->geometry()),
+                         qPrintable(child->objectName()));
+        }
+        QCOMPARE(w.Memo1->pos(), QPoint(0, 0));
+        QCOMPARE(w.Memo1->height(), w.TabSheet3->height());
+    }
+
+    void evaluationShowsEveryFigure() {
+        TFStatistic w;
+        const game::GameState state = exampleGame();
+        w.EvaluateGame(state);
+        const evaluation::GameFigures f = evaluation::evaluateFigures(state);
+
+        QCOMPARE(w.EditIn->text(), QStringLiteral("50"));
+        QCOMPARE(w.EditOut->text(), QStringLiteral("50"));
+        QCOMPARE(w.ProgressBarIN->value(), 50);
+        QCOMPARE(w.ProgressBarOut->value(), 50);
+        QCOMPARE(w.Editcaptured->text(), QString::number(f.captureRate.rate.part));
+        QCOMPARE(w.EditNONcaptured->text(), QString::number(f.captureRate.rate.rest));
+        QCOMPARE(w.ProgressBarcaptured->value(), f.captureRate.rate.part);
+        QCOMPARE(w.ProgressBarNONcaptured->value(), f.captureRate.rate.rest);
+        QCOMPARE(w.EditCaptureDynamic->text(), QString::number(f.captureRate.perSlot.dynamic));
+        QCOMPARE(w.Editreaction->text(), QString::number(f.reaction.reaction));
+        QCOMPARE(w.PBreaction->value(), f.reaction.reaction);
+        QCOMPARE(w.STTPoint->text(), QString::number(f.reaction.totalPoint));
+        QCOMPARE(w.EditeactionDynamic->text(), QString::number(f.reaction.dynamic));
+        QCOMPARE(w.ReactionReference, 246);
+        // The absolute reaction is negative here: its text says so, its bar stays empty.
+        QCOMPARE(f.reaction.absolute, -21);
+        QCOMPARE(w.EditreactionA->text(), QStringLiteral("-21"));
+        QCOMPARE(w.PBreactionAbsolute->value(), 0);
+
+        // The worked action-rate example.
+        QCOMPARE(w.EditAccureDynamic->text(), QStringLiteral("3"));
+        checkSeries(w.Series1, {QColor(255, 0, 0), {0, 3, 1, 1}});
+        checkSeries(w.Series8, {QColor(255, 0, 0), {3, -2, 0, 0}});
+        checkSeries(w.Series10, {QColor(0, 0, 0), {0, 0, 0, 0}});
+        QCOMPARE(toList({w.ActionHistogram.begin(), w.ActionHistogram.end()}),
+                 (QList<qint32>{0, 2, 0, 1, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(w.ActionHistogramLength, 4);
+        QCOMPARE(barValues(w.Series9Bars), (QList<qreal>{0, 2, 0, 1}));
+        auto* positions =
+            qobject_cast<QBarCategoryAxis*>(w.Chart7->chart()->axes(Qt::Vertical).value(0));
+        QCOMPARE(positions->categories(), (QStringList{"0", "1", "2", "3"}));
+        QVERIFY(valueAxis(w.Chart7, Qt::Horizontal)->max() >= 2);
+
+        checkSeries(w.Series2, f.captureRate.perSlot.counts);
+        checkSeries(w.Series3, f.captureRate.perSlot.changes);
+        checkSeries(w.Series6, f.captureRate.perSlot.zeroLine);
+        checkSeries(w.Series4, f.reaction.series4);
+        checkSeries(w.Series5, f.reaction.series5);
+        checkSeries(w.Series7, f.reaction.series7);
+        QCOMPARE(w.Series4->count(), 6);
+    }
+
+    void totalPointShowsWhole() {
+        TFStatistic w;
+        w.EvaluateGame(gameWithReactions(260, 0, 288, 0));
+        QCOMPARE(w.STTPoint->text(), QStringLiteral("260"));
+        QVERIFY(w.STTPoint->width() >= w.STTPoint->sizeHint().width());
+        w.EvaluateGame(gameWithReactions(10, 15, 288, 30));
+        QCOMPARE(w.STTPoint->text(), QStringLiteral("-4"));
+    }
+
+    // Each game adds its lines below those of the games before; the charts show the last game.
+    void twoGamesInOneRun() {
+        TFStatistic w;
+        const game::GameState first = exampleGame();
+        const game::GameState second = finishedGame(61000, {61010, 61090}, {33, 44}, 9, 1);
+        w.Memo1->appendPlainText(QStringLiteral("12:00:00"));
+        w.EvaluateGame(first);
+        w.Memo1->appendPlainText(QStringLiteral("12:04:10"));
+        w.EvaluateGame(second);
+        QCOMPARE(lines(w.Memo1),
+                 (QStringList{"", "12:00:00", "Время кликов:", "41030", "41035", "41050", "41070",
+                              "41100", "12:04:10", "Время кликов:", "61010", "61090"}));
+        QCOMPARE(lines(w.Memo2),
+                 (QStringList{"Задержка", "12", "10", "75", "20", "30", "33", "44"}));
+        QCOMPARE(w.Series4->count(), 3);
+        QCOMPARE(w.Series1->count(),
+                 int(evaluation::evaluateFigures(second).actionRate.perSlot.counts.values.size()));
+        QCOMPARE(w.ActionHistogram[3], 0);
+        QCOMPARE(w.EditIn->text(), QStringLiteral("66"));
+    }
+
+    // A game without a click, or without a capture, is shown with zeros.
+    void gameWithoutClicks_data() {
+        QTest::addColumn<qint32>("misses");
+        QTest::addColumn<QString>("accuracyRest");
+        QTest::newRow("no click") << 0 << "100";
+        QTest::newRow("misses only") << 4 << "100";
+    }
+    void gameWithoutClicks() {
+        QFETCH(qint32, misses);
+        TFStatistic w;
+        w.EvaluateGame(exampleGame());
+        w.EvaluateGame(finishedGame(500'000, {}, {}, 288, misses));
+        QCOMPARE(w.EditIn->text(), QStringLiteral("0"));
+        QTEST(w.EditOut->text(), "accuracyRest");
+        QCOMPARE(w.ProgressBarOut->value(), 100);
+        QCOMPARE(w.Editcaptured->text(), QStringLiteral("0"));
+        QCOMPARE(w.EditNONcaptured->text(), QStringLiteral("100"));
+        QCOMPARE(w.Editreaction->text(), QStringLiteral("0"));
+        QCOMPARE(w.EditreactionA->text(), QStringLiteral("0"));
+        QCOMPARE(w.STTPoint->text(), QStringLiteral("0"));
+        QCOMPARE(w.EditeactionDynamic->text(), QStringLiteral("0"));
+        QCOMPARE(w.EditCaptureDynamic->text(), QStringLiteral("0"));
+        QCOMPARE(w.EditAccureDynamic->text(), QStringLiteral("0"));
+        checkSeries(w.Series4, {QColor(255, 0, 0), {50}});
+        QCOMPARE(w.Series5->count(), 0);
+        checkSeries(w.Series1, {QColor(255, 0, 0), {0}});
+        QCOMPARE(w.Series9Bars->count(), 0);
+        QCOMPARE(w.ActionHistogramLength, 0);
+        QCOMPARE(lines(w.Memo1).last(), QStringLiteral("Время кликов:"));
+    }
+};
+
+ZINKAT_TEST(StatisticWindowTest)
+#include "StatisticWindowTest.moc"
