@@ -214,8 +214,9 @@ std::optional<quint32> processorMHzFromFiles(const QString& maxFreqFile,
     QFile cpuInfo(cpuInfoFile);
     if (!cpuInfo.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
     static const QRegularExpression mhzLine(QStringLiteral("^cpu MHz\\s*:\\s*([0-9.]+)\\s*$"));
-    while (!cpuInfo.atEnd()) {
-        const auto match = mhzLine.match(QString::fromUtf8(cpuInfo.readLine()));
+    // Files under /proc report no size, so atEnd() holds from the start: read the file whole.
+    for (const QByteArray& line : cpuInfo.readAll().split('\n')) {
+        const auto match = mhzLine.match(QString::fromUtf8(line));
         if (!match.hasMatch()) continue;
         bool ok = false;
         const double mhz = match.captured(1).toDouble(&ok);

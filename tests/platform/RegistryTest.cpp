@@ -290,6 +290,17 @@ private slots:
         const auto found = platform::processorMHzFromFiles(maxFreqFile, cpuInfoFile);
         QCOMPARE(found.has_value() ? int(*found) : -1, mhz);
     }
+
+    void processorClockFromProcCpuInfo() {
+        // Files under /proc have no size; the clock must still be found there.
+        QFile cpuInfo(QStringLiteral("/proc/cpuinfo"));
+        if (!cpuInfo.open(QIODevice::ReadOnly) || !cpuInfo.readAll().contains("cpu MHz"))
+            QSKIP("this system's /proc/cpuinfo gives no clock");
+        const auto found = platform::processorMHzFromFiles(
+            QStringLiteral("/nonexistent/cpuinfo_max_freq"), cpuInfo.fileName());
+        QVERIFY(found.has_value());
+        QVERIFY(*found > 0);
+    }
 };
 
 ZINKAT_TEST(RegistryTest)
