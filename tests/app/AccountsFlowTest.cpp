@@ -1,0 +1,110 @@
+#include <QTest>
+
+#include "AppFixture.h"
+#include "accounts/RecordLine.h"
+#include "accounts/UBrowserAnaliz.h"
+#include "app/FieldControls.h"
+#include "app/Unit1.h"
+#include "evaluation/UStatistic.h"
+#include "platform/Errors.h"
+#include "platform/Registry.h"
+#include "platform/TextFile.h"
+#include "support/TestRegistry.h"
+
+namespace {
+
+void press(QWidget* w) {
+    QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
+    QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void add(const QString& name) {
+    FBrowserAnalize->EditNewName->setText(name);
+    press(FBrowserAnalize->LabelAdd);
+}
+
+void select(const QString& name) {
+    FBrowserAnalize->LBprofile->setCurrentItem(
+        FBrowserAnalize->LBprofile->findItems(name, Qt::MatchExactly).value(0));
+    press(FBrowserAnalize->LabelSelect);
+}
+
+QString current(const AppFixture& f) {
+    platform::Registry reg(f.storeFile(), std::nullopt);
+    reg.setRootKey(platform::RootKey::LocalMachine);
+    reg.openKey(QStringLiteral("\\Software\\Morvane\\Zinkat\\profile"), false);
+    return reg.valueExists("Current") ? reg.readString("Current") : QStringLiteral("<none>");
+}
+
+// A player who clicks every target it sees on every fourth tick.
+void playOneGame(AppFixture& f) {
+    press(Form1->Bstart);
+    int tick = 0;
+    QVERIFY(f.runGame([&] {
+        if (++tick % 4 != 0) return;
+        for (int k = 1; k <= 8; ++k)
+            if (Form1->Panel[k - 1]->isVisible()) AppFixture::pressTarget(k);
+    }));
+}
+
+}  // namespace
+
+class AccountsFlowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gamesGoToTheAccountAndComeBack() {
+        AppFixture f;
+        f.createShown();
+        add("Bob");
+        add("Ann");
+        select("Bob");
+        QCOMPARE(FBrowserAnalize->Label2->text(), QStringLiteral("Loaded"));
+        QCOMPARE(FBrowserAnalize->EditCurName->text(), QStringLiteral("Bob"));
+        QCOMPARE(current(f), QStringLiteral("Bob"));
+        QCOMPARE(FBrowserAnalize->historyList().lines(),
+                 QStringList{accounts::creationLine("Bob")});
+
+        playOneGame(f);
+        const QStringList history = FBrowserAnalize->historyList().lines();
+        QCOMPARE(history.size(), 2);
+        // The record holds the figures as the statistics window shows them.
+        const QString record = history[1];
+        QCOMPARE(record.left(3),
+                 accounts::formatThreeDigits(platform::strToInt(FStatistic->EditIn->text())));
+        QCOMPARE(record.mid(3, 3),
+                 accounts::formatThreeDigits(platform::strToInt(FStatistic->Editcaptured->text())));
+        QCOMPARE(record.mid(12, 3), accounts::formatThreeDigits(accounts::clampTotalPoint(
+                                        platform::strToInt(FStatistic->STTPoint->text()))));
+        QCOMPARE(record.mid(24, 3), accounts::formatThreeDigits(FStatistic->ActionHistogram[0]));
+        QVERIFY(record.endsWith(f.clock.shortDateText() + "  " + f.clock.longTimeText()));
+        QVERIFY(Form1->game().state().CapturedCount > 0);
+
+        select("Ann");
+        const QStringList file = platform::readLines(f.path("log/Bob.log"));
+        QCOMPARE(file.size(), 3);
+        QCOMPARE(file.mid(0, 2), history);
+
+        select("Bob");
+        QCOMPARE(FBrowserAnalize->Label2->text(), QStringLiteral("Loaded"));
+        QCOMPARE(FBrowserAnalize->historyList().lines(), history);
+        for (int s = 1; s <= 18; ++s) QCOMPARE(FBrowserAnalize->Series(s)->count(), 1);
+        QCOMPARE(FBrowserAnalize->Series(11)->at(0).y(), qreal(record.left(3).toInt()));
+        QVERIFY(f.errors.messages().isEmpty());
+
+        // A second game is saved at the end of the program and loaded at the next start.
+        playOneGame(f);
+        Form1->AutoPreLoadOnStart->setChecked(true);
+        f.destroy();
+        QCOMPARE(platform::readLines(f.path("log/Bob.log")).size(), 4);
+        f.createShown();
+        QCOMPARE(FBrowserAnalize->EditCurName->text(), QStringLiteral("Bob"));
+        QCOMPARE(FBrowserAnalize->Series(1)->count(), 2);
+        QVERIFY(!FBrowserAnalize->Image1->picture().isNull());
+        QVERIFY(!FBrowserAnalize->Image4->picture().isNull());
+        QVERIFY(f.errors.messages().isEmpty());
+    }
+};
+
+ZINKAT_TEST(AccountsFlowTest)
+#include "AccountsFlowTest.moc"
