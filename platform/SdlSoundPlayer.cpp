@@ -66,6 +66,12 @@ bool SdlSoundPlayer::hasDevice() const {
     return impl_->deviceOpen;
 }
 
+QString SdlSoundPlayer::playing() const {
+    if (!impl_->deviceOpen || !Mix_Playing(kChannel)) return {};
+    Mix_Chunk* c = Mix_GetChunk(kChannel);
+    return c ? impl_->chunks.key(c) : QString();
+}
+
 bool SdlSoundPlayer::isLoaded(const QString& file) const {
     return impl_->chunks.value(file, nullptr) != nullptr;
 }

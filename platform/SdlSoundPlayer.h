@@ -21,6 +21,8 @@ public:
     bool hasDevice() const;
     // Whether the file was decoded and is ready to play.
     bool isLoaded(const QString& file) const;
+    // The file that is playing now, or an empty text.
+    QString playing() const;
 
 private:
     struct Impl;
