@@ -17,7 +17,7 @@ QString credits() {
         QStringLiteral("Kestrel [kestrel@zinkat.example.org]"),
         QString(73, QLatin1Char('-')),
         QStringLiteral("2008 (c) Morvane Team, Zinkat v1.0"),
-        QString(16, QLatin1Char(' ')) + QStringLiteral("Быстрая рука - верная победа!"),
+        QString(16, QLatin1Char(' ')) + QStringLiteral("Быстрая рука — верная победа!"),
     }
         .join(QLatin1Char('\n'));
 }

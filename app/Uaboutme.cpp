@@ -55,7 +55,11 @@ QLineEdit* readOnlyEdit(QWidget* parent, const char* name, const QString& text, 
     edit->setReadOnly(true);
     edit->setCursor(Qt::IBeamCursor);
     edit->setCursorPosition(0);
-    paintLime(edit);
+    edit->setFocusPolicy(Qt::ClickFocus);
+    // A thin dark green frame keeps the two edits alike, focused or not.
+    edit->setStyleSheet(
+        QStringLiteral("QLineEdit { background: black; color: #00ff00; border: 1px solid #1f6f1f; "
+                       "selection-background-color: #1f7f1f; selection-color: #ffffff; }"));
     return edit;
 }
 
@@ -108,6 +112,7 @@ TFAboutMe::TFAboutMe() {
     bold.setBold(true);
     BitBtn1->setFont(bold);
     QPalette buttonPal = BitBtn1->palette();
+    buttonPal.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));  // the classic grey face
     buttonPal.setColor(QPalette::ButtonText, Qt::black);
     BitBtn1->setPalette(buttonPal);
     BitBtn1->setCursor(Qt::PointingHandCursor);
@@ -118,6 +123,7 @@ TFAboutMe::TFAboutMe() {
 void TFAboutMe::FormCreate() {
     setAlphaBlendValue(220);
     Label1->setText(QStringLiteral("Version ") + Form1->LVersion->text());
+    Label1->adjustSize();  // the label grows with its text
 }
 
 void TFAboutMe::FormClick() {
