@@ -87,6 +87,33 @@ void setEmptyRanges(QChart* chart) {
 
 }  // namespace
 
+QList<QPointF> chartPoints(const RecordList& records, int field) {
+    const qsizetype games = records.size() > 1 ? qsizetype(records.size()) - 1 : 0;
+    const auto value = [&](qsizetype n) { return records[n + 1].field[field]; };
+    QList<QPointF> points;
+    if (games <= kPlainGames) {
+        points.reserve(games);
+        for (qsizetype n = 0; n < games; ++n) points.append(QPointF(qreal(n), qreal(value(n))));
+        return points;
+    }
+    points.reserve(4 * kRuns);
+    for (qsizetype run = 0; run < kRuns; ++run) {
+        const qsizetype from = run * games / kRuns;
+        const qsizetype to = (run + 1) * games / kRuns;
+        qsizetype low = from, high = from;
+        for (qsizetype n = from + 1; n < to; ++n) {
+            if (value(n) < value(low)) low = n;
+            if (value(n) > value(high)) high = n;
+        }
+        std::array<qsizetype, 4> picks{from, low, high, to - 1};
+        std::sort(picks.begin(), picks.end());
+        const auto end = std::unique(picks.begin(), picks.end());
+        for (auto it = picks.begin(); it != end; ++it)
+            points.append(QPointF(qreal(*it), qreal(value(*it))));
+    }
+    return points;
+}
+
 const std::array<ChartSpec, kChartCount>& chartSpecs() {
     static const std::array<ChartSpec, kChartCount> specs{{
         {1, QStringLiteral("Accurace"), QStringLiteral("Percent (%)"), {}, false},
@@ -150,26 +177,22 @@ BrowserCharts::BrowserCharts() {
 
 void BrowserCharts::fill(const RecordList& records) {
     const qsizetype games = records.size() > 1 ? qsizetype(records.size()) - 1 : 0;
-    std::array<qint32, kChartCount> low, high;
-    low.fill(std::numeric_limits<qint32>::max());
-    high.fill(std::numeric_limits<qint32>::min());
-    std::array<QList<QPointF>, kSeriesCount> points;
-    for (auto& list : points) list.reserve(games);
-    for (qsizetype n = 0; n < games; ++n) {
-        const HistoryRecord& record = records[n + 1];  // the creation line is not charted
-        for (int i = 0; i < kSeriesCount; ++i) {
-            const SeriesSpec& spec = seriesSpecs()[i];
-            const qint32 value = record.field[spec.field];
-            points[i].append(QPointF(qreal(n), qreal(value)));
-            low[spec.chart - 1] = std::min(low[spec.chart - 1], value);
-            high[spec.chart - 1] = std::max(high[spec.chart - 1], value);
-        }
-    }
     if (games == 0) {
         clear();
         return;
     }
-    // The ranges first, so that each series lays out its points once.
+    std::array<qint32, kChartCount> low, high;
+    low.fill(std::numeric_limits<qint32>::max());
+    high.fill(std::numeric_limits<qint32>::min());
+    for (qsizetype n = 1; n <= games; ++n) {
+        for (const SeriesSpec& spec : seriesSpecs()) {
+            const qint32 value = records[n].field[spec.field];
+            low[spec.chart - 1] = std::min(low[spec.chart - 1], value);
+            high[spec.chart - 1] = std::max(high[spec.chart - 1], value);
+        }
+    }
+    // Emptied first and given their ranges, so that each series lays out its points only once.
+    for (QLineSeries* series : series_) series->clear();
     for (int c = 0; c < kChartCount; ++c) {
         QChart* chart = views_[c]->chart();
         QValueAxis* x = axis(chart, Qt::AlignBottom);
@@ -179,7 +202,8 @@ void BrowserCharts::fill(const RecordList& records) {
         y->setRange(std::min(low[c], 0), std::max(high[c], 1));
         y->applyNiceNumbers();
     }
-    for (int i = 0; i < kSeriesCount; ++i) series_[i]->replace(points[i]);
+    for (int i = 0; i < kSeriesCount; ++i)
+        series_[i]->replace(chartPoints(records, seriesSpecs()[i].field));
 }
 
 void BrowserCharts::clear() {

@@ -32,6 +32,14 @@ struct SeriesSpec {
     QColor pointColour;
 };
 
+// A series shows one point per game while the history has no more than kPlainGames games
+// after its creation line. A longer history has more games than the chart has pixels: it is
+// cut into kRuns runs of games, each shown by its first, lowest, highest and last game, which
+// draws the same line at a small fraction of the cost.
+constexpr qsizetype kPlainGames = 2560;
+constexpr qsizetype kRuns = 640;  // about the width of a plot area in pixels
+QList<QPointF> chartPoints(const RecordList& records, int field);
+
 const std::array<ChartSpec, kChartCount>& chartSpecs();     // by chart number - 1
 const std::array<SeriesSpec, kSeriesCount>& seriesSpecs();  // by series number - 1
 
@@ -43,7 +51,7 @@ public:
     QChartView* chart(int number) const { return views_[number - 1]; }
     QLineSeries* series(int number) const { return series_[number - 1]; }
 
-    // One point per game after the creation line, at 0, 1, 2, ... on every series; each series
+    // The games after the creation line, the n-th game at n - 1 on every series; each series
     // takes its points in one call.
     void fill(const RecordList& records);
     void clear();
