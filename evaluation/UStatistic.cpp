@@ -1,8 +1,8 @@
 #include "evaluation/UStatistic.h"
 
-#include <QBarCategoryAxis>
 #include <QEvent>
 #include <QLinearGradient>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -49,6 +49,16 @@ void setColours(QWidget* w, const QColor& text, const QColor& background = QColo
     w->setPalette(pal);
 }
 
+// Narrows the widget's face, keeping its height, where the text would not fit the width (the
+// fallback faces are wider than the ones the window was drawn for).
+void fitWidth(QWidget* w, const QString& text, int width) {
+    QFont font = w->font();
+    const int natural = QFontMetrics(font).horizontalAdvance(text);
+    if (natural <= width) return;
+    font.setStretch(std::max(60, width * 100 / natural));
+    w->setFont(font);
+}
+
 void place(QWidget* w, int left, int top, int width, int height) {
     const QRect r(left, top, width, height);
     w->setProperty(kDesignedGeometry, r);
@@ -82,6 +92,7 @@ QProgressBar* newBar(QWidget* parent, const char* name, int left, int top) {
     bar->setRange(0, 100);
     bar->setValue(0);
     bar->setTextVisible(false);
+    setColours(bar, kWhite, QColor(48, 48, 48));  // a dark groove shows the whole 100
     bar->setGeometry(left, top, 260, 9);
     return bar;
 }
@@ -144,6 +155,7 @@ FigureGroup newFigureGroup(QWidget* sheet, const FigureGroupNames& n, int top,
     };
     auto rowLabel = [&](const char* name, const QString& text, int y) {
         QLabel* label = remember(newLabel(g.box, name, text, 8, y, 13, kWhite));
+        fitWidth(label, text, 88 - 8 - 6);  // clear of the value beside it
         label->adjustSize();
         label->resize(label->width(), 16);
     };
@@ -159,8 +171,8 @@ FigureGroup newFigureGroup(QWidget* sheet, const FigureGroupNames& n, int top,
         ->resize(14, 20);
     QLabel* dynamic =
         remember(newLabel(g.box, n.dynamicLabel, QStringLiteral("динамика"), 272, 16, 11, kLime));
-    // At least its designed size; wider where the face is wider than the designed one.
-    dynamic->resize(std::max(50, dynamic->sizeHint().width()), 13);
+    fitWidth(dynamic, dynamic->text(), 50);
+    dynamic->resize(50, 13);
     g.dynamic = newEdit(g.box, n.dynamicEdit, 272, 40, 49);
     return g;
 }
@@ -265,6 +277,13 @@ TFStatistic::TFStatistic() {
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setDocumentMode(false);
+    // The tabs in the classic light face with black captions, readable over the black window.
+    QPalette tabs = PageControl1->tabBar()->palette();
+    for (const auto role : {QPalette::Window, QPalette::Button})
+        tabs.setColor(role, QColor(212, 208, 200));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText})
+        tabs.setColor(role, kBlack);
+    PageControl1->tabBar()->setPalette(tabs);
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(PageControl1);
@@ -287,6 +306,11 @@ QWidget* TFStatistic::addSheet(const char* name, const QString& caption) {
 }
 
 bool TFStatistic::eventFilter(QObject* watched, QEvent* event) {
+    if (Chart1 && watched == Chart1->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            Chart1->chart()->setAnimationOptions(QChart::GridAxisAnimations);
+        return platform::Form::eventFilter(watched, event);
+    }
     // Controls laid out past the edge of their sheet are kept inside it, so no scroll bar or
     // frame is cut off.
     if (event->type() == QEvent::Resize) {
@@ -370,6 +394,7 @@ void TFStatistic::buildMainTab() {
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setFont(pixelFont(27, QStringLiteral("Bell MT"), true));
     setColours(StaticText1, kBlue);
+    fitWidth(StaticText1, StaticText1->text(), 210);
     place(StaticText1, 0, 432, 210, 35);
 
     STTPoint = new QLabel(QStringLiteral("0"), TabSheet1);
@@ -385,9 +410,10 @@ void TFStatistic::buildActionTab() {
 
     Chart1 = newLineChart(TabSheet2, "Chart1", QStringLiteral("ActionPerSecond"),
                           QStringLiteral("Action"), GradientFrom::Centre, {0, 0, 537, 233});
-    // Dragging a rectangle zooms in, animated; the right button zooms back out.
+    // Dragging a rectangle zooms in, animated; the right button zooms back out. The animation is
+    // switched on by the press that starts a zoom, so a new game's axes appear at once.
     Chart1->setRubberBand(QChartView::RectangleRubberBand);
-    Chart1->chart()->setAnimationOptions(QChart::GridAxisAnimations);
+    Chart1->viewport()->installEventFilter(this);
     Series1 = addLine(Chart1, "Series1", kRed);
 
     Chart6 = newLineChart(TabSheet2, "Chart6", QStringLiteral("Dynamic of ActionPerSecond"),
@@ -425,11 +451,17 @@ void TFStatistic::buildActionTab() {
     chart->addSeries(Series9);
     QValueAxis* bottom =
         chartstyle::addValueAxis(chart, Qt::AlignBottom, QStringLiteral("Time(second)"));
-    auto* left = new QBarCategoryAxis();
-    left->setTitleText(QStringLiteral("ActionPerSecond"));
-    left->setTitleFont(bottom->titleFont());
-    left->setLabelsFont(bottom->labelsFont());
-    chart->addAxis(left, Qt::AlignLeft);
+    // The chart is low: small faces leave room for a label per bar and for the axis titles.
+    chart->setTitleFont(pixelFont(10, QStringLiteral("MS Sans Serif"), true));
+    QValueAxis* left =
+        chartstyle::addValueAxis(chart, Qt::AlignLeft, QStringLiteral("ActionPerSecond"));
+    for (QValueAxis* axis : {bottom, left}) {
+        axis->setTitleFont(pixelFont(9));
+        axis->setLabelsFont(pixelFont(9));
+    }
+    QFont narrow = pixelFont(9);
+    narrow.setStretch(QFont::Condensed);
+    left->setTitleFont(narrow);
     Series9->attachAxis(bottom);
     Series9->attachAxis(left);
 }
@@ -533,22 +565,25 @@ void TFStatistic::showActionRate(const evaluation::GameFigures& f) {
     const evaluation::ActionRateFigures& a = f.actionRate;
     ActionHistogram = a.ActionHistogram;
     ActionHistogramLength = a.ActionHistogramLength;
+    Chart1->chart()->setAnimationOptions(QChart::NoAnimation);
     fillLineChart(Chart1, {{Series1, &a.perSlot.counts}});
     fillLineChart(Chart6, {{Series8, &a.perSlot.changes}, {Series10, &a.perSlot.zeroLine}});
     EditAccureDynamic->setText(QString::number(a.perSlot.dynamic));
 
     QList<qreal> bars;
-    QStringList positions;
     qint32 longest = 1;
     for (size_t i = 0; i < a.bars.values.size(); ++i) {
         bars.append(a.bars.values[i]);
-        positions.append(QString::number(i));
         longest = std::max(longest, a.bars.values[i]);
     }
     Series9Bars->remove(0, Series9Bars->count());
     Series9Bars->append(bars);
-    auto* left = qobject_cast<QBarCategoryAxis*>(Chart7->chart()->axes(Qt::Vertical).first());
-    left->setCategories(positions);
+    // The bar of cell i stands at i on the left axis, which labels plain values.
+    const int count = std::max(1, int(bars.size()));
+    QValueAxis* left = valueAxis(Chart7, Qt::Vertical);
+    left->setRange(-0.5, count - 0.5);
+    left->setTickAnchor(0);
+    left->setTickInterval(count > 6 ? 2 : 1);
     // Room to the right of the longest bar for its value.
     chartstyle::fitAxis(valueAxis(Chart7, Qt::Horizontal), 0, longest * 1.15, 10);
 }

@@ -39,68 +39,68 @@ public:
     qint32 ActionHistogramLength = 0;
     qint32 ReactionReference = 0;
 
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1;  // main
-    QWidget* TabSheet2;  // action/sec
-    QWidget* TabSheet3;  // Capturing
-    QWidget* TabSheet4;  // Reaction
-    QWidget* TabSheet6;  // Help
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;  // main
+    QWidget* TabSheet2 = nullptr;  // action/sec
+    QWidget* TabSheet3 = nullptr;  // Capturing
+    QWidget* TabSheet4 = nullptr;  // Reaction
+    QWidget* TabSheet6 = nullptr;  // Help
 
     // Tab "main".
-    platform::Picture* ImageST1;
-    platform::Picture* Image1;
-    QGroupBox* GBAccure;
-    QGroupBox* GBCaptured;
-    QGroupBox* GBreaction;
-    QGroupBox* GBTraking;
-    QPlainTextEdit* Memo3;
-    QLabel* StaticText1;
-    QLabel* STTPoint;
+    platform::Picture* ImageST1 = nullptr;
+    platform::Picture* Image1 = nullptr;
+    QGroupBox* GBAccure = nullptr;
+    QGroupBox* GBCaptured = nullptr;
+    QGroupBox* GBreaction = nullptr;
+    QGroupBox* GBTraking = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* STTPoint = nullptr;
     std::array<QLabel*, 16> Label{};  // Label[1] is Label1 ... Label[15] is Label15
-    QLineEdit* EditIn;
-    QLineEdit* EditOut;
-    QLineEdit* Editcaptured;
-    QLineEdit* EditNONcaptured;
-    QLineEdit* Editreaction;
-    QLineEdit* EditreactionA;
-    QLineEdit* EditAccureDynamic;
-    QLineEdit* EditCaptureDynamic;
-    QLineEdit* EditeactionDynamic;
-    QProgressBar* ProgressBarIN;
-    QProgressBar* ProgressBarOut;
-    QProgressBar* ProgressBarcaptured;
-    QProgressBar* ProgressBarNONcaptured;
-    QProgressBar* PBreaction;
-    QProgressBar* PBreactionAbsolute;
+    QLineEdit* EditIn = nullptr;
+    QLineEdit* EditOut = nullptr;
+    QLineEdit* Editcaptured = nullptr;
+    QLineEdit* EditNONcaptured = nullptr;
+    QLineEdit* Editreaction = nullptr;
+    QLineEdit* EditreactionA = nullptr;
+    QLineEdit* EditAccureDynamic = nullptr;
+    QLineEdit* EditCaptureDynamic = nullptr;
+    QLineEdit* EditeactionDynamic = nullptr;
+    QProgressBar* ProgressBarIN = nullptr;
+    QProgressBar* ProgressBarOut = nullptr;
+    QProgressBar* ProgressBarcaptured = nullptr;
+    QProgressBar* ProgressBarNONcaptured = nullptr;
+    QProgressBar* PBreaction = nullptr;
+    QProgressBar* PBreactionAbsolute = nullptr;
 
     // Tab "action/sec".
-    QChartView* Chart1;
-    QChartView* Chart6;
-    QChartView* Chart7;
-    QLineSeries* Series1;
-    QLineSeries* Series8;
-    QLineSeries* Series10;
-    QHorizontalBarSeries* Series9;
-    QBarSet* Series9Bars;
+    QChartView* Chart1 = nullptr;
+    QChartView* Chart6 = nullptr;
+    QChartView* Chart7 = nullptr;
+    QLineSeries* Series1 = nullptr;
+    QLineSeries* Series8 = nullptr;
+    QLineSeries* Series10 = nullptr;
+    QHorizontalBarSeries* Series9 = nullptr;
+    QBarSet* Series9Bars = nullptr;
 
     // Tab "Capturing".
-    LineMemo* Memo1;
-    QChartView* Chart2;
-    QChartView* Chart3;
-    QLineSeries* Series2;
-    QLineSeries* Series3;
-    QLineSeries* Series6;
+    LineMemo* Memo1 = nullptr;
+    QChartView* Chart2 = nullptr;
+    QChartView* Chart3 = nullptr;
+    QLineSeries* Series2 = nullptr;
+    QLineSeries* Series3 = nullptr;
+    QLineSeries* Series6 = nullptr;
 
     // Tab "Reaction".
-    LineMemo* Memo2;
-    QChartView* Chart4;
-    QChartView* Chart5;
-    QLineSeries* Series4;
-    QLineSeries* Series5;
-    QLineSeries* Series7;
+    LineMemo* Memo2 = nullptr;
+    QChartView* Chart4 = nullptr;
+    QChartView* Chart5 = nullptr;
+    QLineSeries* Series4 = nullptr;
+    QLineSeries* Series5 = nullptr;
+    QLineSeries* Series7 = nullptr;
 
     // Tab "Help".
-    QPlainTextEdit* Memo4;
+    QPlainTextEdit* Memo4 = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,4 +1,3 @@
-#include <QBarCategoryAxis>
 #include <QTest>
 #include <QValueAxis>
 
@@ -385,9 +384,9 @@ private slots:
                  (QList<qint32>{0, 2, 0, 1, 0, 0, 0, 0, 0, 0}));
         QCOMPARE(w.ActionHistogramLength, 4);
         QCOMPARE(barValues(w.Series9Bars), (QList<qreal>{0, 2, 0, 1}));
-        auto* positions =
-            qobject_cast<QBarCategoryAxis*>(w.Chart7->chart()->axes(Qt::Vertical).value(0));
-        QCOMPARE(positions->categories(), (QStringList{"0", "1", "2", "3"}));
+        // Bar i stands at i on the left axis, inside its range.
+        QVERIFY(valueAxis(w.Chart7, Qt::Vertical)->min() < 0);
+        QVERIFY(valueAxis(w.Chart7, Qt::Vertical)->max() > 3);
         QVERIFY(valueAxis(w.Chart7, Qt::Horizontal)->max() >= 2);
 
         checkSeries(w.Series2, f.captureRate.perSlot.counts);
