@@ -1,5 +1,6 @@
 #include "accounts/BrowserCharts.h"
 
+#include <QGraphicsLayout>
 #include <QRadialGradient>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
@@ -47,6 +48,7 @@ QChartView* makeChart(const ChartSpec& spec) {
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);  // the gradient reaches the edges
     QRadialGradient gradient(QPointF(0.5, 0.5), 0.75);
     gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
     gradient.setColorAt(0, kGradientCentre);

@@ -1,6 +1,7 @@
 #include "accounts/UBrowserAnaliz.h"
 
 #include <QFont>
+#include <QVBoxLayout>
 
 #include "accounts/BrowserHelpText.h"
 
@@ -12,6 +13,13 @@ const QColor kLime(0x00, 0xFF, 0x00);
 const QColor kAqua(0x00, 0xFF, 0xFF);
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kRed(0xFF, 0x00, 0x00);
+// Black edits in a thin grey frame, so that they show where they are.
+QString editStyle(const QColor& text) {
+    return QStringLiteral(
+               "QLineEdit { background: black; color: %1; border: 1px solid #606060;"
+               " padding: 1px 3px; }")
+        .arg(text.name());
+}
 
 void setColours(QWidget* w, const QColor& text, const QColor& background = Qt::black) {
     QPalette p = w->palette();
@@ -20,6 +28,12 @@ void setColours(QWidget* w, const QColor& text, const QColor& background = Qt::b
     for (auto role : {QPalette::Window, QPalette::Base}) p.setColor(role, background);
     w->setPalette(p);
     w->setAutoFillBackground(false);
+}
+
+// The same frame for the lists and memos.
+QString frameStyle(const char* kind, const QColor& text) {
+    return QStringLiteral("%1 { background: black; color: %2; border: 1px solid #606060; }")
+        .arg(QString::fromLatin1(kind), text.name());
 }
 
 QFont pixelFont(const QString& family, int pixels, bool bold = false, bool italic = false) {
@@ -74,6 +88,7 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
     Label1 = caption(this, "Label1", QStringLiteral("сurrent account"), 24, 0, kLime, font());
     EditCurName = place(new QLineEdit(this), "EditCurName", 24, 16, 225, 21);
     EditCurName->setReadOnly(true);
+    EditCurName->setStyleSheet(editStyle(Qt::white));
     EditCurNameShadow = place(new QLineEdit(this), "EditCurNameShadow", 256, 16, 121, 21);
     EditCurNameShadow->hide();
     Image2 = place(new platform::Picture(this, "Image2", QStringLiteral("browser_corner_a.jpg")),
@@ -82,6 +97,13 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
                    "Image3", width() - 60, 4, 60, 40);
 
     PG = place(new QTabWidget(this), "PG", 0, 48, 688, 398);
+    // Dark tabs that keep their captions readable on the black window.
+    PG->setStyleSheet(QStringLiteral(
+        "QTabWidget::pane { border: 1px solid #404040; background: black; }"
+        "QTabBar::tab { background: #202020; color: silver; border: 1px solid #404040;"
+        " border-bottom: none; padding: 3px 7px; margin-right: 1px; }"
+        "QTabBar::tab:selected { background: black; color: lime; }"
+        "QTabBar::tab:hover { color: white; }"));
     auto* profile = new QWidget;
     buildProfileTab(profile);
     PG->addTab(profile, QStringLiteral("ProFile"));
@@ -114,9 +136,10 @@ void TFBrowserAnalize::buildProfileTab(QWidget* tab) {
                      displayFont(19, false, true));
     LBprofile = place(new QListWidget(tab), "LBprofile", 16, 40, 225, 297);
     setColours(LBprofile, kLime);
+    LBprofile->setStyleSheet(frameStyle("QListWidget", kLime));
     LBprofile->setSelectionMode(QAbstractItemView::SingleSelection);
     EditNewName = place(new QLineEdit(tab), "EditNewName", 16, 344, 225, 21);
-    setColours(EditNewName, kAqua);
+    EditNewName->setStyleSheet(editStyle(kAqua));
     Image1 =
         place(new platform::Picture(tab, "Image1", QStringLiteral("browser_profile.jpg"), true),
               "Image1", 256, 40, 105, 161);
@@ -147,6 +170,7 @@ void TFBrowserAnalize::buildProfileTab(QWidget* tab) {
 
     MemoHistory = place(new QPlainTextEdit(tab), "MemoHistory", 376, 40, 297, 329);
     setColours(MemoHistory, kLime);
+    MemoHistory->setStyleSheet(frameStyle("QPlainTextEdit", kLime));
     MemoHistory->setReadOnly(true);
     MemoHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoHistory->setPlainText(QStringLiteral("History:"));
@@ -160,6 +184,7 @@ void TFBrowserAnalize::buildDataTab(QWidget* tab) {
     tab->setAutoFillBackground(true);
     LB_BrowData = place(new QListView(tab), "LB_BrowData", 8, 8, 505, 353);
     setColours(LB_BrowData, kSilver);
+    LB_BrowData->setStyleSheet(frameStyle("QListView", kSilver));
     // Every line has one height, so a history of any length shows at once.
     LB_BrowData->setUniformItemSizes(true);
     LB_BrowData->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -171,25 +196,21 @@ void TFBrowserAnalize::buildDataTab(QWidget* tab) {
 QWidget* TFBrowserAnalize::chartTab(std::initializer_list<int> charts) {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabChart%1").arg(*charts.begin()));
-    if (charts.size() == 1) {
-        QChartView* view = charts_.chart(*charts.begin());
-        view->setParent(tab);
-        view->setGeometry(0, 0, 680, 370);
-    } else {
-        // "Reaction": two charts, one above the other.
-        QChartView* upper = charts_.chart(*charts.begin());
-        QChartView* lower = charts_.chart(*(charts.begin() + 1));
-        upper->setParent(tab);
-        upper->setGeometry(0, 0, 680, 185);
-        lower->setParent(tab);
-        lower->setGeometry(0, 184, 680, 186);
-    }
+    // A chart fills its tab; "Reaction" holds two, one above the other, half the tab each.
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (int number : charts) layout->addWidget(charts_.chart(number), 1);
     return tab;
 }
 
 void TFBrowserAnalize::buildHelpTab(QWidget* tab) {
     tab->setObjectName(QStringLiteral("TabHelp"));
-    Memo2 = place(new QPlainTextEdit(tab), "Memo2", 0, 0, 680, 370);
+    Memo2 = new QPlainTextEdit(tab);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Memo2);
     Memo2->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 13));
     setColours(Memo2, kAqua);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
