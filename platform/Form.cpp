@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPointer>
@@ -70,6 +71,7 @@ void Form::centreOver(const Form& other) {
 
 void Form::showModal() {
     QPointer<Form> self(this);
+    QPointer<QWidget> previous(QApplication::activeWindow());
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
@@ -81,6 +83,8 @@ void Form::showModal() {
     if (!self) return;
     --modalDepth_;
     setWindowModality(Qt::NonModal);
+    // Give the keyboard back to the window that had it, also without a window manager.
+    if (previous && previous != this && previous->isVisible()) previous->activateWindow();
 }
 
 void Form::closeEvent(QCloseEvent* event) {
