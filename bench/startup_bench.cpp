@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFont>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -15,13 +14,10 @@
 #include <ctime>
 #include <vector>
 
+#include "app/ProgramServices.h"
 #include "app/ULic.h"
 #include "app/Unit1.h"
 #include "app/WindowSet.h"
-#include "platform/Clock.h"
-#include "platform/Registry.h"
-#include "platform/SdlSoundPlayer.h"
-#include "platform/Timer.h"
 
 namespace {
 
@@ -61,26 +57,12 @@ public:
 
 int child(int argc, char** argv, qint64 enteredMain) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zinkat"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Bell MT"), QStringLiteral("DejaVu Serif"));
-    QFont::insertSubstitution(QStringLiteral("Starcraft"), QStringLiteral("DejaVu Sans Mono"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
-
-    platform::SystemClock clock;
-    platform::QtTimerFactory timers;
-    platform::SdlSoundPlayer sound;
-    Services services;
-    services.clock = &clock;
-    services.timers = &timers;
-    services.sound = &sound;
-    services.storeFile = platform::Registry::defaultStoreFile();
-    services.processorMHz = platform::systemProcessorMHz();
+    prepareApplication();
+    const ProgramServices program;
 
     SplashWatch watch;
     {
-        WindowSet windows(services);
+        WindowSet windows(program.services());
         FLicensing->installEventFilter(&watch);
         QObject::connect(Form1, &TForm1::programEnd, &app, &QApplication::quit);
         Form1->show();

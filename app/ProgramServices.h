@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/Services.h"
+#include "platform/Clock.h"
+#include "platform/SdlSoundPlayer.h"
+#include "platform/Timer.h"
+
+// Names the application, ends it only when the main window closes, and gives the faces the
+// windows name that a Linux desktop lacks a close stand-in (sizes and weights stay).
+void prepareApplication();
+
+// The real platform services: the system clock, timers on the event loop, SDL sound and the
+// user's own settings store.
+class ProgramServices {
+public:
+    ProgramServices();
+    const Services& services() const { return services_; }
+
+private:
+    platform::SystemClock clock_;
+    platform::QtTimerFactory timers_;
+    platform::SdlSoundPlayer sound_;
+    Services services_;
+};
