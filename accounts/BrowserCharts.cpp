@@ -40,10 +40,10 @@ QValueAxis* makeAxis(const QString& caption, bool left) {
     return axis;
 }
 
-QChartView* makeChart(const ChartSpec& spec) {
+QChartView* makeChart(const ChartLayout& layout) {
     auto* chart = new QChart;
-    chart->setObjectName(QStringLiteral("Chart%1Chart").arg(spec.number));
-    if (!spec.title.isEmpty()) chart->setTitle(spec.title);
+    chart->setObjectName(QStringLiteral("Chart%1Chart").arg(layout.number));
+    if (!layout.title.isEmpty()) chart->setTitle(layout.title);
     chart->setTitleBrush(Qt::black);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundRoundness(0);
@@ -57,8 +57,8 @@ QChartView* makeChart(const ChartSpec& spec) {
     chart->setPlotAreaBackgroundVisible(false);  // the back wall lets the gradient through
 
     QLegend* legend = chart->legend();
-    legend->setVisible(spec.legend);
-    if (spec.legend) {
+    legend->setVisible(layout.legend);
+    if (layout.legend) {
         legend->setAlignment(Qt::AlignRight);
         legend->setBackgroundVisible(true);
         legend->setBrush(kSilver);
@@ -67,11 +67,11 @@ QChartView* makeChart(const ChartSpec& spec) {
         legend->setLabelColor(Qt::black);
         legend->setShowToolTips(false);
     }
-    chart->addAxis(makeAxis(spec.leftCaption, true), Qt::AlignLeft);
-    chart->addAxis(makeAxis(spec.bottomCaption, false), Qt::AlignBottom);
+    chart->addAxis(makeAxis(layout.leftCaption, true), Qt::AlignLeft);
+    chart->addAxis(makeAxis(layout.bottomCaption, false), Qt::AlignBottom);
 
     auto* view = new QChartView(chart);
-    view->setObjectName(QStringLiteral("Chart%1").arg(spec.number));
+    view->setObjectName(QStringLiteral("Chart%1").arg(layout.number));
     view->setRenderHint(QPainter::Antialiasing);
     view->setFrameShape(QFrame::NoFrame);
     return view;
@@ -116,8 +116,8 @@ QList<QPointF> chartPoints(const RecordList& records, int field) {
     return points;
 }
 
-const std::array<ChartSpec, kChartCount>& chartSpecs() {
-    static const std::array<ChartSpec, kChartCount> specs{{
+const std::array<ChartLayout, kChartCount>& chartLayouts() {
+    static const std::array<ChartLayout, kChartCount> layouts{{
         {1, QStringLiteral("Accurace"), QStringLiteral("Percent (%)"), {}, false},
         {2, QStringLiteral("Capture"), QStringLiteral("Percent (%)"), {}, false},
         {3, {}, QStringLiteral("APS Per All Time"), QStringLiteral("TheGames"), true},
@@ -126,11 +126,11 @@ const std::array<ChartSpec, kChartCount>& chartSpecs() {
         {6, QStringLiteral("Total Point"), QStringLiteral("Points"), {}, false},
         {7, {}, QStringLiteral("Points"), {}, true},
     }};
-    return specs;
+    return layouts;
 }
 
-const std::array<SeriesSpec, kSeriesCount>& seriesSpecs() {
-    static const std::array<SeriesSpec, kSeriesCount> specs{{
+const std::array<SeriesLayout, kSeriesCount>& seriesLayouts() {
+    static const std::array<SeriesLayout, kSeriesCount> layouts{{
         {3, QStringLiteral("0/sec"), 8, rgb(0xFF0000), rgb(0xFF0000)},
         {3, QStringLiteral("1/sec"), 9, rgb(0x008000), rgb(0x008000)},
         {3, QStringLiteral("2/sec"), 10, rgb(0xFFFF00), rgb(0xFFFF00)},
@@ -150,26 +150,26 @@ const std::array<SeriesSpec, kSeriesCount>& seriesSpecs() {
         {7, QStringLiteral("Captured"), 6, rgb(0x008000), rgb(0x008000)},
         {7, QStringLiteral("Reaction"), 7, rgb(0x0080FF), rgb(0x0000FF)},
     }};
-    return specs;
+    return layouts;
 }
 
 BrowserCharts::BrowserCharts() {
-    for (const ChartSpec& spec : chartSpecs()) views_[spec.number - 1] = makeChart(spec);
+    for (const ChartLayout& layout : chartLayouts()) views_[layout.number - 1] = makeChart(layout);
     for (int i = 0; i < kSeriesCount; ++i) {
-        const SeriesSpec& spec = seriesSpecs()[i];
-        QChart* chart = views_[spec.chart - 1]->chart();
+        const SeriesLayout& layout = seriesLayouts()[i];
+        QChart* chart = views_[layout.chart - 1]->chart();
         auto* series = new QLineSeries;
         series->setObjectName(QStringLiteral("Series%1").arg(i + 1));
-        series->setName(spec.title);
+        series->setName(layout.title);
         // All points of a series share one colour: the line is drawn in it.
-        series->setPen(QPen(spec.pointColour, 2));
+        series->setPen(QPen(layout.pointColour, 2));
         series->setPointsVisible(false);
         series->setPointLabelsVisible(false);
         chart->addSeries(series);
         series->attachAxis(axis(chart, Qt::AlignBottom));
         series->attachAxis(axis(chart, Qt::AlignLeft));
         for (QLegendMarker* marker : chart->legend()->markers(series)) {
-            marker->setBrush(spec.seriesColour);
+            marker->setBrush(layout.seriesColour);
             marker->setPen(QPen(Qt::black));
         }
         series_[i] = series;
@@ -187,10 +187,10 @@ void BrowserCharts::fill(const RecordList& records) {
     low.fill(std::numeric_limits<qint32>::max());
     high.fill(std::numeric_limits<qint32>::min());
     for (qsizetype n = 1; n <= games; ++n) {
-        for (const SeriesSpec& spec : seriesSpecs()) {
-            const qint32 value = records[n].field[spec.field];
-            low[spec.chart - 1] = std::min(low[spec.chart - 1], value);
-            high[spec.chart - 1] = std::max(high[spec.chart - 1], value);
+        for (const SeriesLayout& layout : seriesLayouts()) {
+            const qint32 value = records[n].field[layout.field];
+            low[layout.chart - 1] = std::min(low[layout.chart - 1], value);
+            high[layout.chart - 1] = std::max(high[layout.chart - 1], value);
         }
     }
     // Emptied first and given their ranges, so that each series lays out its points only once.
@@ -205,7 +205,7 @@ void BrowserCharts::fill(const RecordList& records) {
         y->applyNiceNumbers();
     }
     for (int i = 0; i < kSeriesCount; ++i)
-        series_[i]->replace(chartPoints(records, seriesSpecs()[i].field));
+        series_[i]->replace(chartPoints(records, seriesLayouts()[i].field));
 }
 
 void BrowserCharts::clear() {

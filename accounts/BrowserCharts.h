@@ -14,7 +14,7 @@ constexpr int kChartCount = 7;
 constexpr int kSeriesCount = 18;
 
 // One chart of the browser: Chart1..Chart7 by number.
-struct ChartSpec {
+struct ChartLayout {
     int number;
     QString title;  // empty: none shown
     QString leftCaption;
@@ -24,7 +24,7 @@ struct ChartSpec {
 
 // One series: the chart it sits on, the record field it shows, the colour the legend shows and
 // the colour of its points (and so of its line).
-struct SeriesSpec {
+struct SeriesLayout {
     int chart;
     QString title;
     int field;
@@ -40,8 +40,8 @@ constexpr qsizetype kPlainGames = 2560;
 constexpr qsizetype kRuns = 640;  // about the width of a plot area in pixels
 QList<QPointF> chartPoints(const RecordList& records, int field);
 
-const std::array<ChartSpec, kChartCount>& chartSpecs();     // by chart number - 1
-const std::array<SeriesSpec, kSeriesCount>& seriesSpecs();  // by series number - 1
+const std::array<ChartLayout, kChartCount>& chartLayouts();     // by chart number - 1
+const std::array<SeriesLayout, kSeriesCount>& seriesLayouts();  // by series number - 1
 
 // The seven charts and their eighteen series, as the browser shows them.
 class BrowserCharts {

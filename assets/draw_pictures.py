@@ -249,7 +249,7 @@ def led(cv, cx, cy, r, col):
     orb(cv, cx, cy, r, col)
 
 
-def orb(cv, cx, cy, r, col=(40, 110, 255), rim=0.45, spec=1.0):
+def orb(cv, cx, cy, r, col=(40, 110, 255), rim=0.45, shine=1.0):
     """A glossy sphere: lit from the upper left, darker rim, white glint."""
     c = Circle(cx, cy, r)
     L = norm3(LIGHT3)
@@ -276,7 +276,7 @@ def orb(cv, cx, cy, r, col=(40, 110, 255), rim=0.45, spec=1.0):
                 for k in range(3):
                     base = col[k] * (0.18 + 0.95 * dif) * edge
                     base += col[k] * bounce
-                    base += (GLINT[k] - base * 0.3) * sp * spec
+                    base += (GLINT[k] - base * 0.3) * sp * shine
                     acc[k] += base
                 n += 1
         cv.blend(x, y, [a / n for a in acc], cov)
