@@ -35,7 +35,6 @@ void Game::StartGame() {
     first.setSpriteBounds(first.spriteLeft(), first.spriteTop(), 1, 1);
     timers_.tweeker->setEnabled(true);
     view_.setStartPictureVisible(false);
-    running_ = true;
 }
 
 void Game::TargetTick(int k) {
@@ -93,7 +92,6 @@ void Game::endGame() {
     view_.setStartPictureVisible(true);
     for (int k = 1; k <= kTargetCount; ++k) targetTimer(k).setEnabled(false);
     for (int k = 1; k <= kTargetCount; ++k) target(k).setSpriteVisible(false);
-    running_ = false;
     view_.evaluateGame();
 }
 

@@ -53,7 +53,6 @@ public:
     PlacementGenerator& generator() { return generator_; }
     Sprite& target(int k) { return *targets_[k - 1]; }
     platform::Timer& targetTimer(int k) { return *timers_.size[k - 1]; }
-    bool running() const { return running_; }
 
 private:
     qint32 now() const { return clock_.gameTimeUnits(); }
@@ -68,7 +67,6 @@ private:
     GameTimers timers_;
     GameState state_;
     PlacementGenerator generator_;
-    bool running_ = false;
 };
 
 }  // namespace game
