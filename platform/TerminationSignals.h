@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+// Turns a request to end the process (SIGTERM, SIGINT, SIGHUP: a logout, Ctrl+C in a terminal)
+// into a call on the GUI thread, so the program can end the normal way and save what it holds.
+// Where the system has no such signals this does nothing.
+void onTerminationRequest(std::function<void()> handler);
+
+}  // namespace platform
