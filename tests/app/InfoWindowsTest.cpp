@@ -70,13 +70,19 @@ private slots:
         // F1 shows it modally; a press on the background closes it and F1 returns.
         bool shownModal = false;
         QPoint shownAt;
-        QTimer::singleShot(50, [&] {
-            shownModal = FAboutMe->isModalShowing() && FAboutMe->isVisible();
+        // Poll rather than wait a fixed time: on a loaded machine a timer could fire before F1.
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (shownModal || !FAboutMe->isModalShowing() || !FAboutMe->isVisible()) return;
+            shownModal = true;
             shownAt = FAboutMe->pos();
             QTest::mouseClick(FAboutMe, Qt::LeftButton, {}, QPoint(200, 10));
         });
         activate(Form1);
+        poll.start();
         QTest::keyClick(Form1, Qt::Key_F1);
+        poll.stop();
         QVERIFY(shownModal);
         QVERIFY(FAboutMe->isHidden());
         QCOMPARE(shownAt, QPoint(219 + (647 - 252) / 2, 132 + (575 - 197) / 2));
