@@ -23,33 +23,15 @@
 #include "platform/ErrorBox.h"
 #include "platform/SdlSoundPlayer.h"
 #include "platform/VirtualScheduler.h"
+#include "support/ToneWav.h"
 
 namespace {
 
-// A short 16-bit PCM tone, so the hit sound really starts.
+// A short tone, so the hit sound really starts.
 void writeHitSound() {
     QDir().mkpath(QStringLiteral("sound"));
-    const int rate = 22050, samples = rate / 10;
-    QByteArray data(samples * 2, '\0');
-    for (int i = 0; i < samples; ++i)
-        qToLittleEndian<qint16>(qint16(6000 * std::sin(i * 0.2)), data.data() + 2 * i);
-    QByteArray wav("RIFF");
-    auto u32 = [&wav](quint32 v) { wav.append(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&wav](quint16 v) { wav.append(reinterpret_cast<const char*>(&v), 2); };
-    u32(36 + quint32(data.size()));
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    wav.append("data");
-    u32(quint32(data.size()));
-    wav.append(data);
     QFile f(QStringLiteral("sound/hit.wav"));
-    if (f.open(QIODevice::WriteOnly)) f.write(wav);
+    if (f.open(QIODevice::WriteOnly)) f.write(toneWav(100));
 }
 
 void report(const char* what, std::vector<double> ms, double target) {

@@ -9,6 +9,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Registry.h"
+#include "support/Files.h"
 #include "support/TestRegistry.h"
 
 using platform::Registry;
@@ -29,17 +30,6 @@ QString registryErrorOf(F&& action) {
         return error.message();
     }
     return QStringLiteral("<no error>");
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void putFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 Registry machineRegistry(const QString& store, std::optional<quint32> mhz = std::nullopt) {

@@ -6,23 +6,13 @@
 
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
+#include "support/Files.h"
 #include "support/TestRegistry.h"
 
 using platform::readLines;
 using platform::writeLines;
 
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void putFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 template <typename Error, typename F>
 QString errorOf(F&& action) {
