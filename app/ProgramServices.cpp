@@ -7,6 +7,8 @@
 
 void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Zinkat"));
+    QApplication::setApplicationVersion(QStringLiteral(ZINKAT_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("com.morvane.Zinkat"));
     QApplication::setQuitOnLastWindowClosed(false);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("Bell MT"), QStringLiteral("DejaVu Serif"));
@@ -14,7 +16,7 @@ void prepareApplication() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
 }
 
-ProgramServices::ProgramServices() {
+ProgramServices::ProgramServices(const QStringList& soundFolders) : sound_(soundFolders) {
     services_.clock = &clock_;
     services_.timers = &timers_;
     services_.sound = &sound_;

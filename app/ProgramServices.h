@@ -13,7 +13,8 @@ void prepareApplication();
 // user's own settings store.
 class ProgramServices {
 public:
-    ProgramServices();
+    // soundFolders: where the sounds are looked for, most preferred first.
+    explicit ProgramServices(const QStringList& soundFolders = {QStringLiteral(".")});
     const Services& services() const { return services_; }
 
 private:

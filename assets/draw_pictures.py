@@ -568,15 +568,22 @@ def browser_data():
     return cv
 
 
-def icon():
-    cv = Canvas(64, 64, alpha=True)
+def icon(size=64):
+    # Drawn on a 64-pixel grid and scaled, so every size of the desktop icon is the same picture.
+    k = size / 64
+    c = 32 * k
+    cv = Canvas(size, size, alpha=True)
     # A dark disc behind the orb keeps the icon readable on light panels.
-    disc(cv, Circle(32, 32, 31.5), (6, 10, 18), 0.92)
-    ring(cv, 32, 32, 27.5, 2.0, (40, 200, 70))
-    orb(cv, 32, 32, 19.5)
+    disc(cv, Circle(c, c, 31.5 * k), (6, 10, 18), 0.92)
+    ring(cv, c, c, 27.5 * k, max(1.0, 2.0 * k), (40, 200, 70))
+    orb(cv, c, c, 19.5 * k)
     for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-        line(cv, 32 + dx * 13, 32 + dy * 13, 32 + dx * 31, 32 + dy * 31, 2.2, (50, 220, 80))
+        line(cv, c + dx * 13 * k, c + dy * 13 * k, c + dx * 31 * k, c + dy * 31 * k,
+             max(1.0, 2.2 * k), (50, 220, 80))
     return cv
+
+
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
 PICTURES = {
@@ -610,6 +617,8 @@ def main():
     for name, draw in PICTURES.items():
         cv = draw()
         cv.save(os.path.join(out, name + (".pam" if cv.a is not None else ".ppm")))
+    for size in ICON_SIZES:
+        icon(size).save(os.path.join(out, "icon-%d.pam" % size))
 
 
 if __name__ == "__main__":

@@ -123,6 +123,15 @@ jpeg "$tmp/browser_data.png" browser_data.jpg
 
 convert "$tmp/icon.pam" -strip -define png:exclude-chunks=date,time "PNG32:$img/icon.png"
 
+# The desktop icons, every size of the hicolor theme that menus and docks ask for.
+for pam in "$tmp"/icon-*.pam; do
+  size=${pam##*/icon-}
+  size=${size%.pam}
+  mkdir -p "$here/icons/${size}x${size}"
+  convert "$pam" -strip -define png:exclude-chunks=date,time \
+    "PNG32:$here/icons/${size}x${size}/com.morvane.Zinkat.png"
+done
+
 # Every picture with its size in pixels; the windows place them by these sizes.
 pictures=(
   frame_right_top.jpg:33x23 title_plate.png:165x45 frame_left_mid.jpg:26x55

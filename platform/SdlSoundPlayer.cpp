@@ -17,6 +17,7 @@ constexpr int kChunkSamples = 512;
 struct SdlSoundPlayer::Impl {
     bool audioInit = false;
     bool deviceOpen = false;
+    QStringList baseFolders;
     // Every file asked for, decoded; nullptr for one that is missing or cannot be decoded, so
     // it is not looked for again on every request.
     QHash<QString, Mix_Chunk*> chunks;
@@ -25,14 +26,19 @@ struct SdlSoundPlayer::Impl {
         const auto found = chunks.constFind(file);
         if (found != chunks.cend()) return found.value();
         Mix_Chunk* decoded = nullptr;
-        const QString path = soundPath(file);
-        if (QFile::exists(path)) decoded = Mix_LoadWAV(QFile::encodeName(path).constData());
+        for (const QString& base : std::as_const(baseFolders)) {
+            const QString path = base + u'/' + soundPath(file);
+            if (!QFile::exists(path)) continue;
+            decoded = Mix_LoadWAV(QFile::encodeName(path).constData());
+            break;
+        }
         chunks.insert(file, decoded);
         return decoded;
     }
 };
 
-SdlSoundPlayer::SdlSoundPlayer() : impl_(std::make_unique<Impl>()) {
+SdlSoundPlayer::SdlSoundPlayer(QStringList baseFolders) : impl_(std::make_unique<Impl>()) {
+    impl_->baseFolders = std::move(baseFolders);
     // Audio brings up SDL's event system too; leave Ctrl+C and termination signals to Qt.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <memory>
 
 #include "platform/SoundPlayer.h"
@@ -10,7 +11,9 @@ namespace platform {
 // audio device, or for a missing or broken file, it stays silent.
 class SdlSoundPlayer : public SoundPlayer {
 public:
-    SdlSoundPlayer();
+    // Each file is looked for under these folders in turn ("sound\hit.wav" as
+    // <folder>/sound/hit.wav); the working directory by default.
+    explicit SdlSoundPlayer(QStringList baseFolders = {QStringLiteral(".")});
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;

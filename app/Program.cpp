@@ -1,0 +1,97 @@
+#include "app/Program.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <cstdio>
+
+#include "app/DataFolder.h"
+#include "app/ProgramServices.h"
+#include "app/Unit1.h"
+#include "app/WindowSet.h"
+#include "platform/ErrorBox.h"
+#include "platform/Errors.h"
+#include "platform/TerminationSignals.h"
+
+namespace {
+
+enum class Parsed { Run, Exit, Fail };
+
+Parsed parseCommandLine(QCommandLineParser& parser, const QStringList& arguments) {
+    parser.setApplicationDescription(
+        QStringLiteral("Zinkat trains the speed and accuracy of mouse clicks."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({QStringLiteral("data"),
+                      QStringLiteral("Keep the games in DIR instead of the user's data folder "
+                                     "(also: ZINKAT_DATA)."),
+                      QStringLiteral("DIR")});
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n%s", qPrintable(parser.errorText()),
+                     qPrintable(parser.helpText()));
+        return Parsed::Fail;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return Parsed::Exit;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        return Parsed::Exit;
+    }
+    return Parsed::Run;
+}
+
+QString chosenDataFolder(const QCommandLineParser& parser) {
+    if (parser.isSet(QStringLiteral("data"))) return parser.value(QStringLiteral("data"));
+    const QString fromEnvironment = qEnvironmentVariable("ZINKAT_DATA");
+    if (!fromEnvironment.isEmpty()) return fromEnvironment;
+    return DataFolder::defaultPath();
+}
+
+void reportError(const QString& message) {
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    platform::showErrorBox(message);
+}
+
+}  // namespace
+
+int runProgram(const QStringList& arguments) {
+    QCommandLineParser parser;
+    switch (parseCommandLine(parser, arguments)) {
+        case Parsed::Exit:
+            return 0;
+        case Parsed::Fail:
+            return 2;
+        case Parsed::Run:
+            break;
+    }
+    const QString path =
+        QDir::cleanPath(QDir::current().absoluteFilePath(chosenDataFolder(parser)));
+    std::unique_ptr<DataFolder> folder;
+    try {
+        folder = std::make_unique<DataFolder>(path);
+    } catch (const platform::LibraryError& e) {
+        reportError(e.message());
+        return 1;
+    }
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(path);  // the histories and the account list are named relative to it
+    try {
+        const ProgramServices program(soundBaseFolders(path));
+        WindowSet windows(program.services());
+        QObject::connect(Form1, &TForm1::programEnd, qApp, &QApplication::quit);
+        // Asked to end from outside: end as by Ctrl+X, so the account and settings are saved.
+        platform::onTerminationRequest([] { Form1->close(); });
+        Form1->show();
+        Form1->activateWindow();
+        QApplication::exec();
+    } catch (const platform::LibraryError& e) {
+        platform::showErrorBox(e.message());
+    } catch (...) {
+        platform::showErrorBox(QString());
+    }
+    QDir::setCurrent(oldCurrent);
+    return 0;
+}

@@ -1,0 +1,179 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QLockFile>
+#include <QMap>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/DataFolder.h"
+#include "app/Program.h"
+#include "platform/ErrorBox.h"
+#include "platform/SdlSoundPlayer.h"
+#include "support/Files.h"
+#include "support/TestRegistry.h"
+#include "support/ToneWav.h"
+
+namespace {
+
+// Every file under a folder with its bytes, to show that nothing was touched.
+QMap<QString, QByteArray> snapshot(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), contentOf(path));
+    }
+    return files;
+}
+
+// A player's existing folder: accounts, a history, a sound of their own.
+void makeExistingFolder(const QString& folder) {
+    QDir(folder).mkpath(QStringLiteral("log"));
+    QDir(folder).mkpath(QStringLiteral("sound"));
+    putFile(folder + QStringLiteral("/profile.ini"), "Bob\r\nAnna\r\n");
+    putFile(folder + QStringLiteral("/log/Bob.log"),
+            "000000000000000000000000000000000000000"
+            "000000000000000   Bob\r\n");
+    putFile(folder + QStringLiteral("/sound/hit.wav"), toneWav(20));
+}
+
+}  // namespace
+
+class DataFolderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultIsTheUsersOwnDataFolder() {
+        const QString path = DataFolder::defaultPath();
+        QVERIFY(path.endsWith(QStringLiteral("/Zinkat")));
+        QVERIFY(
+            path.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+    }
+
+    void firstStartMakesTheLayout() {
+        QTemporaryDir top;
+        const QString path = top.filePath(QStringLiteral("share/Zinkat"));
+        {
+            const DataFolder folder(path);
+            QVERIFY(QFileInfo(path + QStringLiteral("/log")).isDir());
+            QCOMPARE(contentOf(path + QStringLiteral("/profile.ini")), QByteArray());
+        }
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral("/zinkat.lock")));  // released at the end
+    }
+
+    void existingFolderIsLeftAlone() {
+        QTemporaryDir top;
+        makeExistingFolder(top.path());
+        const auto before = snapshot(top.path());
+        auto during = QMap<QString, QByteArray>();
+        {
+            const DataFolder folder(top.path());
+            during = snapshot(top.path());
+            during.remove(QString::fromLatin1(DataFolder::kLockFileName));
+        }
+        QCOMPARE(during, before);
+        QCOMPARE(snapshot(top.path()), before);
+    }
+
+    void unusableFolderNamesIt_data() {
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("a file, not a folder") << QStringLiteral("plain");
+        QTest::newRow("inside a file") << QStringLiteral("plain/Zinkat");
+        QTest::newRow("log is a file") << QStringLiteral("logfile");
+    }
+    void unusableFolderNamesIt() {
+        QFETCH(QString, relative);
+        QTemporaryDir top;
+        putFile(top.filePath(QStringLiteral("plain")), "x");
+        QDir(top.path()).mkdir(QStringLiteral("logfile"));
+        putFile(top.filePath(QStringLiteral("logfile/log")), "not a folder");
+        const QString path = top.filePath(relative);
+        try {
+            const DataFolder folder(path);
+            QFAIL("the folder was taken");
+        } catch (const DataFolderError& e) {
+            QVERIFY2(e.message().contains(path), qPrintable(e.message()));
+        }
+    }
+
+    void secondProgramOnTheSameFolderEndsWithItsMessage() {
+        QTemporaryDir top;
+        makeExistingFolder(top.path());
+        const DataFolder first(top.path());
+        const auto before = snapshot(top.path());
+
+        platform::ErrorRecorder errors;
+        const int code =
+            runProgram({QStringLiteral("zinkat"), QStringLiteral("--data"), top.path()});
+        QCOMPARE(code, 1);
+        QCOMPARE(errors.messages().size(), 1);
+        QVERIFY(errors.messages().front().contains(QStringLiteral("already running")));
+        QVERIFY(errors.messages().front().contains(top.path()));
+        QCOMPARE(snapshot(top.path()), before);
+    }
+
+    void anotherFolderRunsBeside() {
+        QTemporaryDir one, two;
+        const DataFolder first(one.path());
+        const DataFolder second(two.path());
+        QVERIFY(QFileInfo::exists(two.filePath(QStringLiteral("profile.ini"))));
+    }
+
+    void lockOfAKilledProgramIsTakenOver() {
+        QTemporaryDir top;
+        const QString lockPath = top.filePath(QString::fromLatin1(DataFolder::kLockFileName));
+        const pid_t child = fork();
+        if (child == 0) {
+            QLockFile lock(lockPath);
+            _exit(lock.tryLock(0) ? 0 : 1);  // gone without unlocking, as a killed program
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(QFileInfo::exists(lockPath));
+        const DataFolder folder(top.path());
+        QVERIFY(QFileInfo::exists(top.filePath(QStringLiteral("profile.ini"))));
+    }
+
+    void versionAndHelpTouchNothing_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("version") << QStringLiteral("--version");
+        QTest::newRow("help") << QStringLiteral("--help");
+    }
+    void versionAndHelpTouchNothing() {
+        QFETCH(QString, option);
+        QTemporaryDir top;
+        const QString path = top.filePath(QStringLiteral("data"));
+        QCOMPARE(runProgram({QStringLiteral("zinkat"), option, QStringLiteral("--data"), path}), 0);
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    void unknownOptionFails() {
+        QCOMPARE(runProgram({QStringLiteral("zinkat"), QStringLiteral("--no-such-option")}), 2);
+    }
+
+    void soundsComeFromTheDataFolderFirst() {
+        QTemporaryDir data, installed;
+        QDir(data.path()).mkdir(QStringLiteral("sound"));
+        QDir(installed.path()).mkdir(QStringLiteral("sound"));
+        putFile(data.filePath(QStringLiteral("sound/hit.wav")), toneWav(20));
+        putFile(data.filePath(QStringLiteral("sound/miss.wav")), "not a sound");
+        putFile(installed.filePath(QStringLiteral("sound/miss.wav")), toneWav(20));
+        putFile(installed.filePath(QStringLiteral("sound/laugh.wav")), toneWav(20));
+
+        QCOMPARE(soundBaseFolders(data.path()).front(), data.path());
+        const platform::SdlSoundPlayer player({data.path(), installed.path()});
+        if (!player.hasDevice()) QSKIP("no audio device, not even SDL's dummy one");
+        QVERIFY(player.isLoaded(QStringLiteral("sound\\hit.wav")));
+        QVERIFY(player.isLoaded(QStringLiteral("sound\\laugh.wav")));
+        // A player's own file wins, even one that cannot play.
+        QVERIFY(!player.isLoaded(QStringLiteral("sound\\miss.wav")));
+    }
+};
+
+ZINKAT_TEST(DataFolderTest)
+#include "DataFolderTest.moc"
