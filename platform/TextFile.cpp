@@ -1,34 +1,38 @@
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <optional>
 #include <utility>
 
 #include "platform/Errors.h"
+#include "platform/FileReplacement.h"
+#include "platform/Windows1251.h"
 
 namespace platform {
 
 namespace {
 std::optional<qint64> failAfterBytes;  // set by the test hook for the next write only
-}  // namespace
 
-namespace testing {
-void failWritesAfterBytes(qint64 n) {
-    failAfterBytes = n;
+// The text of the bytes: UTF-8 when they are valid UTF-8, else Windows-1251.
+QString decode(QByteArrayView bytes, TextEncoding& encoding) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        bytes = bytes.sliced(3);
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError()) {
+        encoding = TextEncoding::Utf8;
+        return text;
+    }
+    encoding = TextEncoding::Windows1251;
+    return decodeWindows1251(bytes);
 }
-void resetWriteFailures() {
-    failAfterBytes.reset();
-}
-}  // namespace testing
 
-QStringList readLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw FileOpenError(path);
-    QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    const QString text = QString::fromUtf8(bytes);
-
+QStringList splitLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -41,20 +45,48 @@ QStringList readLines(const QString& path) {
     return lines;
 }
 
-void writeLines(const QString& path, const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
+}  // namespace
 
-    // QSaveFile writes beside the target and renames only on commit; it never makes the folder.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw FileCreateError(path);
-    if (const auto cutOff = std::exchange(failAfterBytes, std::nullopt)) {
-        file.write(bytes.left(*cutOff));
-        file.cancelWriting();
-    } else if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+namespace testing {
+void failWritesAfterBytes(qint64 n) {
+    failAfterBytes = n;
+}
+void resetWriteFailures() {
+    failAfterBytes.reset();
+}
+}  // namespace testing
+
+QStringList readLines(const QString& path, TextEncoding* encoding) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw FileOpenError(path);
+    TextEncoding found = TextEncoding::Utf8;
+    const QStringList lines = splitLines(decode(file.readAll(), found));
+    if (encoding) *encoding = found;
+    return lines;
+}
+
+void writeLines(const QString& path, const QStringList& lines, TextEncoding encoding) {
+    QString text;
+    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+    std::optional<QByteArray> bytes;
+    if (encoding == TextEncoding::Windows1251) bytes = encodeWindows1251(text);
+    // UTF-8 also where the code page cannot hold a character: better a file in another encoding
+    // than a name that comes back as question marks.
+    if (!bytes) bytes = text.toUtf8();
+
+    // The temporary file lies beside the target; a missing folder is never made.
+    if (!replaceFileContent(path, *bytes, std::exchange(failAfterBytes, std::nullopt)))
+        throw FileCreateError(path);
+}
+
+void removeStaleTemporaryFiles(const QString& folder, const QString& fileName) {
+    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(fileName) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QDir dir(folder);
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (entry.isSymLink() || !temporary.match(entry.fileName()).hasMatch()) continue;
+        QFile::remove(entry.filePath());
     }
-    if (!file.commit()) throw FileCreateError(path);
 }
 
 }  // namespace platform

@@ -5,15 +5,28 @@
 
 namespace platform {
 
-// Whole text files of lines, as the class library's string lists load and save them.
-// Reading: CR, LF or CR LF end a line; a last line without an end still counts; UTF-8.
-// Throws FileOpenError ("Cannot open file %s") when the file cannot be read.
-QStringList readLines(const QString& path);
+// How the bytes of a text file stand for its characters.
+enum class TextEncoding { Utf8, Windows1251 };
 
-// Writes every line followed by CR LF, in UTF-8, to a temporary file that replaces the old one
-// only when it is complete, so a failed write leaves the previous file as it was.
+// Whole text files of lines, as the class library's string lists load and save them.
+// Reading: CR, LF or CR LF end a line; a last line without an end still counts. A file whose
+// bytes are valid UTF-8 (a leading byte-order mark is dropped) is read as UTF-8, any other as
+// Windows-1251, the code page such files were written in; encoding, when given, tells which.
+// Throws FileOpenError ("Cannot open file %s") when the file cannot be read.
+QStringList readLines(const QString& path, TextEncoding* encoding = nullptr);
+
+// Writes every line followed by CR LF to a temporary file that replaces the old one only when it
+// is complete and on the disk, so a failed write leaves the previous file as it was.
 // Throws FileCreateError ("Cannot create file %s") when the file cannot be written.
-void writeLines(const QString& path, const QStringList& lines);
+// When a line holds a character that Windows-1251 cannot hold, the file is written in UTF-8
+// instead: a name is never lost to the code page, and reading tells the encoding again.
+void writeLines(const QString& path, const QStringList& lines,
+                TextEncoding encoding = TextEncoding::Utf8);
+
+// Removes what writes into folder left behind when the program was killed half-way: the
+// temporary files named fileName + "." + six letters or digits. Only regular files of that name
+// are removed; the file itself and anything else stay.
+void removeStaleTemporaryFiles(const QString& folder, const QString& fileName);
 
 namespace testing {
 // Makes the next writeLines stop after n bytes have reached its temporary file, as a full disk or

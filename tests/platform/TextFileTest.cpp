@@ -1,16 +1,23 @@
+#include <iconv.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FileSizeLimit.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
+#include "platform/Windows1251.h"
 #include "support/Files.h"
 #include "support/TestRegistry.h"
 
 using platform::readLines;
+using platform::TextEncoding;
 using platform::writeLines;
+
+Q_DECLARE_METATYPE(TextEncoding)
 
 namespace {
 
@@ -22,6 +29,14 @@ QString errorOf(F&& action) {
         return error.message();
     }
     return QStringLiteral("<no error>");
+}
+
+// "Игрок" in the code page of Windows.
+const QByteArray kPlayer1251("\xC8\xE3\xF0\xEE\xEA");
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
 }
 
 }  // namespace
@@ -107,6 +122,171 @@ private slots:
         QVERIFY(!QFileInfo::exists(QStringLiteral("log")));
     }
 
+    void readsEitherEncoding_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<TextEncoding>("encoding");
+        const QString player = QStringLiteral("Игрок");
+        QTest::newRow("ASCII") << QByteArray("Bob\r\n") << QStringList{"Bob"} << TextEncoding::Utf8;
+        QTest::newRow("UTF-8") << player.toUtf8() << QStringList{player} << TextEncoding::Utf8;
+        QTest::newRow("Windows-1251")
+            << kPlayer1251 + "\r\nBob" << QStringList{player, "Bob"} << TextEncoding::Windows1251;
+        // One byte that is not UTF-8 makes the whole file the code page's.
+        QTest::newRow("UTF-8 line and a 1251 line")
+            << QStringLiteral("Ёж\r\n").toUtf8() + kPlayer1251
+            << QStringList{QStringLiteral("РЃР¶"), player} << TextEncoding::Windows1251;
+        QTest::newRow("overlong UTF-8")
+            << QByteArray("\xC0\xAF") << QStringList{QStringLiteral("АЇ")}
+            << TextEncoding::Windows1251;
+        QTest::newRow("UTF-8 cut at the end")
+            << QByteArray("ab\xD0") << QStringList{QStringLiteral("abР")}
+            << TextEncoding::Windows1251;
+        QTest::newRow("encoded surrogate")
+            << QByteArray("\xED\xA0\x80") << QStringList{QStringLiteral("н\u00A0Ђ")}
+            << TextEncoding::Windows1251;
+        QTest::newRow("euro, quotes, Ukrainian letters")
+            << QByteArray("\x88\x93\xAA\xBF\x94\xA5") << QStringList{QStringLiteral("€“Єї”Ґ")}
+            << TextEncoding::Windows1251;
+        QTest::newRow("unassigned 0x98")
+            << QByteArray("\x98") << QStringList{QString(QChar(0x98))} << TextEncoding::Windows1251;
+    }
+
+    void readsEitherEncoding() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(TextEncoding, encoding);
+        putFile(QStringLiteral("profile.ini"), bytes);
+        TextEncoding found =
+            encoding == TextEncoding::Utf8 ? TextEncoding::Windows1251 : TextEncoding::Utf8;
+        QCOMPARE(readLines(QStringLiteral("profile.ini"), &found), lines);
+        QCOMPARE(found, encoding);
+    }
+
+    void writesEitherEncoding_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<QByteArray>("bytes");
+        const QString player = QStringLiteral("Игрок");
+        QTest::newRow("UTF-8") << QStringList{player} << TextEncoding::Utf8
+                               << player.toUtf8() + "\r\n";
+        QTest::newRow("Windows-1251")
+            << QStringList{player, QStringLiteral("№ 1 €")} << TextEncoding::Windows1251
+            << kPlayer1251 + "\r\n\xB9 1 \x88\r\n";
+        // The code page has no Greek or Chinese; the whole file goes to UTF-8, nothing is lost.
+        const QStringList beyond{player, QStringLiteral("Ωμέγα 王")};
+        QTest::newRow("1251 cannot hold it")
+            << beyond << TextEncoding::Windows1251 << (beyond.join("\r\n") + "\r\n").toUtf8();
+        QTest::newRow("emoji") << QStringList{QStringLiteral("Bob 🎯")} << TextEncoding::Windows1251
+                               << QStringLiteral("Bob 🎯\r\n").toUtf8();
+    }
+
+    void writesEitherEncoding() {
+        QFETCH(QStringList, lines);
+        QFETCH(TextEncoding, encoding);
+        QFETCH(QByteArray, bytes);
+        writeLines(QStringLiteral("profile.ini"), lines, encoding);
+        QCOMPARE(contentOf(QStringLiteral("profile.ini")), bytes);
+        QCOMPARE(readLines(QStringLiteral("profile.ini")), lines);
+    }
+
+    void everyCodePageByteRoundTrips() {
+        QByteArray bytes;
+        for (int b = 0; b < 256; ++b) {
+            if (b != '\r' && b != '\n') bytes += char(b);
+        }
+        bytes += "\r\n";
+        putFile(QStringLiteral("profile.ini"), bytes);
+        TextEncoding encoding = TextEncoding::Utf8;
+        const QStringList lines = readLines(QStringLiteral("profile.ini"), &encoding);
+        QCOMPARE(encoding, TextEncoding::Windows1251);
+        writeLines(QStringLiteral("copy.ini"), lines, encoding);
+        QCOMPARE(contentOf(QStringLiteral("copy.ini")), bytes);
+    }
+
+    void codePageAgreesWithTheSystemConverter() {
+        iconv_t converter = iconv_open("UTF-16LE", "CP1251");
+        if (converter == iconv_t(-1)) QSKIP("the C library has no CP1251 converter");
+        for (int b = 0x80; b < 0x100; ++b) {
+            if (b == 0x98) continue;  // unassigned; the system refuses it
+            char in = char(b);
+            char16_t out = 0;
+            char* inPtr = &in;
+            char* outPtr = reinterpret_cast<char*>(&out);
+            size_t inLeft = 1, outLeft = sizeof out;
+            QVERIFY(iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1));
+            QCOMPARE(platform::decodeWindows1251(QByteArray(1, char(b))), QString(QChar(out)));
+        }
+        iconv_close(converter);
+    }
+
+    void removesOnlyStaleTemporaryFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("temporary of the list") << "profile.ini.AbQxZt" << true;
+        QTest::newRow("letters and digits") << "profile.ini.a1B2c3" << true;
+        QTest::newRow("the list itself") << "profile.ini" << false;
+        QTest::newRow("seven characters") << "profile.ini.AbQxZtu" << false;
+        QTest::newRow("five characters") << "profile.ini.AbQxZ" << false;
+        QTest::newRow("not a letter") << "profile.ini.Ab-xZt" << false;
+        QTest::newRow("other file's temporary") << "profile.inx.AbQxZt" << false;
+        QTest::newRow("longer name") << "xprofile.ini.AbQxZt" << false;
+        QTest::newRow("folder of that name") << "dir:profile.ini.FoLdEr" << false;
+        QTest::newRow("link of that name") << "link:profile.ini.LiNkEd" << false;
+    }
+
+    void removesOnlyStaleTemporaryFiles() {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        QVERIFY(QDir().mkdir(QStringLiteral("data")));
+        putFile(QStringLiteral("data/profile.ini"), "Bob\r\n");
+        putFile(QStringLiteral("target"), "kept");
+        const QStringList kind = name.split(u':');
+        const QString path = QStringLiteral("data/") + kind.last();
+        if (kind.first() == "dir") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind.first() == "link") {
+            QVERIFY(QFile::link(dir_->filePath(QStringLiteral("target")), path));
+        } else if (kind.last() != "profile.ini") {
+            putFile(path, "half a list");
+        }
+        platform::removeStaleTemporaryFiles(QStringLiteral("data"), QStringLiteral("profile.ini"));
+        QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !removed);
+        QCOMPARE(contentOf(QStringLiteral("data/profile.ini")), QByteArray("Bob\r\n"));
+        QCOMPARE(contentOf(QStringLiteral("target")), QByteArray("kept"));
+    }
+
+    // A file-size limit fails writes the way a full disk does, from the first byte past it.
+    void fullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("newSize");
+        QTest::newRow("small file, fits Qt's write buffer") << 1000 << 6000;
+        QTest::newRow("nothing fits") << 0 << 100;
+        QTest::newRow("large file") << 64 * 1024 << 1024 * 1024;
+    }
+
+    void fullDiskKeepsTheOldFile() {
+        QFETCH(int, limit);
+        QFETCH(int, newSize);
+        QVERIFY(QDir().mkdir(QStringLiteral("log")));
+        const QString path = QStringLiteral("log/Bob.log");
+        writeLines(path, {QStringLiteral("old line one"), QStringLiteral("old line two")});
+        const QByteArray before = contentOf(path);
+        const QStringList lines(newSize / 50, QString(48, u'7'));
+        QString error;
+        {
+            FileSizeLimit full(limit);
+            QVERIFY(full.active());
+            error = errorOf<platform::FileCreateError>([&] { writeLines(path, lines); });
+        }
+        QCOMPARE(error, QStringLiteral("Cannot create file log/Bob.log"));
+        QCOMPARE(contentOf(path), before);
+        QCOMPARE(filesIn(QStringLiteral("log")), QStringList{QStringLiteral("Bob.log")});
+
+        // With room again the same write goes through.
+        writeLines(path, lines);
+        QCOMPARE(readLines(path), lines);
+    }
+
     void writeCutOffHalfWayLeavesTheOldFile() {
         QVERIFY(QDir().mkdir(QStringLiteral("log")));
         const QString path = QStringLiteral("log/Bob.log");
@@ -119,8 +299,7 @@ private slots:
                  }),
                  QStringLiteral("Cannot create file log/Bob.log"));
         QCOMPARE(contentOf(path), before);
-        QCOMPARE(QDir(QStringLiteral("log")).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("Bob.log")});
+        QCOMPARE(filesIn(QStringLiteral("log")), QStringList{QStringLiteral("Bob.log")});
 
         // The cut-off hits one write only.
         writeLines(path, {QStringLiteral("new")});
