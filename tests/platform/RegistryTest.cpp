@@ -32,6 +32,11 @@ QString registryErrorOf(F&& action) {
     return QStringLiteral("<no error>");
 }
 
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
 Registry machineRegistry(const QString& store, std::optional<quint32> mhz = std::nullopt) {
     Registry registry(store, mhz);
     registry.setRootKey(RootKey::LocalMachine);
@@ -226,6 +231,51 @@ private slots:
         QVERIFY(registry.openKey(kSettingsKey, false));
         QCOMPARE(registry.readInteger(QStringLiteral("Build")), -1);  // a DWORD reads back signed
         QVERIFY(QDir(dir_->path()).entryList({QStringLiteral("*.damaged-*")}).isEmpty());
+    }
+
+    // A store as the program has written it since its first release: it must load, value for value.
+    void loadsAStoreOfTheFirstFormat_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("value");  // int: REG_DWORD, QString: REG_SZ
+        const QString settings = kSettingsKey;
+        QTest::newRow("SoundFon") << settings << "SoundFon" << QVariant(0);
+        QTest::newRow("SoundCaptured") << settings << "SoundCaptured" << QVariant(1);
+        QTest::newRow("SoundMiss") << settings << "SoundMiss" << QVariant(1);
+        QTest::newRow("SoundReward") << settings << "SoundReward" << QVariant(0);
+        QTest::newRow("BendForm") << settings << "BendForm" << QVariant(1);
+        QTest::newRow("BendFormValue") << settings << "BendFormValue" << QVariant(137);
+        QTest::newRow("AutoPreLoadOnStart") << settings << "AutoPreLoadOnStart" << QVariant(1);
+        QTest::newRow("Version") << settings << "Version" << QVariant(QStringLiteral("1.0 PRO"));
+        QTest::newRow("VersionSys") << settings << "VersionSys" << QVariant(10);
+        QTest::newRow("Build") << settings << "Build" << QVariant(918);
+        QTest::newRow("Current") << kProfileKey << "Current" << QVariant(QStringLiteral("Игрок 1"));
+    }
+
+    void loadsAStoreOfTheFirstFormat() {
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QFETCH(QVariant, value);
+        const QString fixture = QFINDTESTDATA("fixtures/registry.json");
+        QVERIFY(!fixture.isEmpty());
+        QVERIFY(QFile::copy(fixture, store_));
+        Registry registry = machineRegistry(store_);
+        QVERIFY(registry.keyExists(key));
+        QVERIFY(registry.openKey(key, false));
+        if (value.typeId() == QMetaType::Int)
+            QCOMPARE(registry.readInteger(name), value.toInt());
+        else
+            QCOMPARE(registry.readString(name), value.toString());
+
+        // A write keeps every other value of the file.
+        registry.writeInteger(QStringLiteral("Written"), 5);
+        Registry again = machineRegistry(store_);
+        QVERIFY(again.openKey(key, false));
+        if (value.typeId() == QMetaType::Int)
+            QCOMPARE(again.readInteger(name), value.toInt());
+        else
+            QCOMPARE(again.readString(name), value.toString());
+        QCOMPARE(filesIn(dir_->path()), QStringList{QStringLiteral("registry.json")});
     }
 
     void processorKey() {
