@@ -141,4 +141,10 @@ void AccountCommands::appendGameRecord(const QStringList& shownFigures,
     history_.append(recordLine(fields, clock_.shortDateText(), clock_.longTimeText()));
 }
 
+void AccountCommands::saveFinishedGame() {
+    const QString name = view_.currentName();
+    if (name.isEmpty() || history_.size() <= 1) return;
+    WriteHistory(history_.lines(), name);
+}
+
 }  // namespace accounts

@@ -58,6 +58,10 @@ public:
     // The record line of a finished game, appended to the history list; saved only with an
     // account that is current.
     void appendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram);
+    // Writes the current account's file at the end of a game, the list staying in memory as it
+    // is; without a current account, or without a game in the list, it does nothing. A failed
+    // write throws and keeps the games in memory for the next save.
+    void saveFinishedGame();
 
     const RecordList& records() const { return records_; }
 

@@ -59,17 +59,18 @@ LoadOutcome LoadHistory(HistoryList& history, const QString& name, RecordList& r
     return checkHistory(history, name, records);
 }
 
-void SaveHistory(HistoryList& history, const QString& name) {
+void WriteHistory(const QStringList& lines, const QString& name) {
     const QString file = historyFileName(name);
     if (!isSafeAccountName(name)) throw platform::FileCreateError(file);
-    const RecordList records = ParseHistory(history.lines());
-    history.append(ComputeIntegrityLine(records, history.size(), static_cast<int>(name.size())));
-    try {
-        platform::writeLines(file, history.lines());
-    } catch (const platform::FileCreateError&) {
-        history.removeLast();  // the history stays as it was, ready for another try
-        throw;
-    }
+    const RecordList records = ParseHistory(lines);
+    const QString integrity =
+        ComputeIntegrityLine(records, lines.size(), static_cast<int>(name.size()));
+    // The integrity line goes to the file only; the list never holds it.
+    platform::writeLines(file, lines + QStringList{integrity});
+}
+
+void SaveHistory(HistoryList& history, const QString& name) {
+    WriteHistory(history.lines(), name);
     history.clear();
 }
 

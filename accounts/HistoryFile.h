@@ -30,9 +30,12 @@ LoadOutcome checkHistory(HistoryList& history, const QString& name, RecordList& 
 // Fills the list from the account's file and checks it.
 LoadOutcome LoadHistory(HistoryList& history, const QString& name, RecordList& records);
 
-// Writes the list with a fresh integrity line to the account's file, whole, and empties the
-// list. When the write fails (platform::FileCreateError) the old file stays and the list is as
-// it was before the call.
+// Writes the lines with a fresh integrity line to the account's file, whole, through a
+// temporary file, so a failed write (platform::FileCreateError) leaves the old file as it was.
+void WriteHistory(const QStringList& lines, const QString& name);
+
+// WriteHistory, then empties the list. When the write fails the list is as it was before the
+// call.
 void SaveHistory(HistoryList& history, const QString& name);
 
 }  // namespace accounts

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "accounts/BrowserHelpText.h"
+#include "platform/ErrorBox.h"
 
 TFBrowserAnalize* FBrowserAnalize = nullptr;
 
@@ -245,6 +246,9 @@ void TFBrowserAnalize::FillCharts() {
 void TFBrowserAnalize::AppendGameRecord(const QStringList& shownFigures,
                                         const std::array<qint32, 10>& histogram) {
     commands_->appendGameRecord(shownFigures, histogram);
+    // The game is on disk before anything else happens. A failed write is shown here, so the
+    // evaluation goes on, and the next save tries again with every game.
+    platform::runHandler([this] { commands_->saveFinishedGame(); });
 }
 
 QString TFBrowserAnalize::currentName() const {

@@ -41,7 +41,7 @@ public:
     // Appends the record line of a game from the figures as the statistics window shows them
     // (the texts of EditIn, Editcaptured, Editreaction, EditreactionA, STTPoint,
     // EditAccureDynamic, EditCaptureDynamic, EditeactionDynamic, in this order) and the cells
-    // of the action histogram.
+    // of the action histogram. With an account current, its history file is written at once.
     void AppendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram);
 
     // The history list, as the "Data" tab shows it.

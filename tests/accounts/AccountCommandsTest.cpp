@@ -179,6 +179,85 @@ private slots:
         QCOMPARE(f.chartedGames(), 3);
     }
 
+    // The end of a game writes the current account's file at once; the list, the log, the
+    // status and the charts stay as they were.
+    void aFinishedGameIsSavedAtOnce() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Bob"});
+        WorkingDir::saveAccount("Bob", {WorkingDir::gameLine(10)});
+        const QByteArray bob = WorkingDir::bytes("log/Bob.log");
+        f.create();
+        f.playGame(30);  // no account current: nothing is written
+        QCOMPARE(WorkingDir::bytes("log/Bob.log"), bob);
+        QCOMPARE(QDir("log").entryList(QDir::Files), QStringList{"Bob.log"});
+
+        f.select("Bob");
+        const QStringList log = f.log();
+        f.playGame(20);
+        const QStringList history = f.data();
+        QCOMPARE(history.size(), 3);  // the integrity line stays in the file
+        QCOMPARE(history[2].left(3), QStringLiteral("020"));
+        const QStringList file = fileLines("log/Bob.log");
+        QCOMPARE(file.size(), 4);
+        QCOMPARE(file.mid(0, 3), history);
+        accounts::HistoryList reread;
+        accounts::RecordList records;
+        QCOMPARE(accounts::LoadHistory(reread, "Bob", records), accounts::LoadOutcome::Passed);
+        QCOMPARE(reread.lines(), history);
+        QCOMPARE(f.log(), log);
+        QCOMPARE(f.status(), QStringLiteral("Loaded"));
+        QCOMPARE(f.currentName(), QStringLiteral("Bob"));
+        QCOMPARE(f.chartedGames(), 1);
+        QVERIFY(f.errors.messages().isEmpty());
+
+        // The switch saves the same content again.
+        const QByteArray saved = WorkingDir::bytes("log/Bob.log");
+        f.add("Ann");
+        f.select("Ann");
+        QCOMPARE(WorkingDir::bytes("log/Bob.log"), saved);
+    }
+
+    // A write that fails at the end of a game is shown once for that game; the games stay in
+    // memory and the next save writes them all.
+    void aFailedSaveAtTheEndOfAGame_data() {
+        QTest::addColumn<bool>("noFolder");
+        QTest::newRow("disk full") << false;
+        QTest::newRow("folder gone") << true;
+    }
+    void aFailedSaveAtTheEndOfAGame() {
+        QFETCH(bool, noFolder);
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Bob"});
+        WorkingDir::saveAccount("Bob", {WorkingDir::gameLine(10)});
+        f.create();
+        f.select("Bob");
+        const QByteArray before = WorkingDir::bytes("log/Bob.log");
+        const QString error = QStringLiteral("Cannot create file log/Bob.log");
+        if (noFolder) {
+            QVERIFY(QDir("log").removeRecursively());
+        } else {
+            platform::testing::failWritesAfterBytes(before.size() / 2);
+        }
+        f.playGame(20);
+        QCOMPARE(f.errors.messages(), QStringList{error});
+        if (!noFolder) QCOMPARE(WorkingDir::bytes("log/Bob.log"), before);
+        QCOMPARE(f.data().size(), 3);
+        QCOMPARE(f.currentName(), QStringLiteral("Bob"));
+
+        f.playGame(30);  // the next game tries again: the disk has room, the folder is gone
+        QCOMPARE(f.errors.messages(), QStringList(noFolder ? 2 : 1, error));
+        if (noFolder) QDir().mkdir("log");
+        const QStringList history = f.data();
+        QCOMPARE(history.size(), 4);
+        f.errors.clear();
+        f.destroy();
+        QVERIFY(f.errors.messages().isEmpty());
+        accounts::HistoryList reread;
+        accounts::RecordList records;
+        QCOMPARE(accounts::LoadHistory(reread, "Bob", records), accounts::LoadOutcome::Passed);
+        QCOMPARE(reread.lines(), history);
+    }
+
     void selectWithoutGamesSavesNothing() {
         BrowserFixture f;
         f.create();
@@ -405,11 +484,11 @@ private slots:
         platform::writeLines("profile.ini", {"Bob", "Ann"});
         platform::writeLines("log/Ann.log", {creationLine("Ann")});
         WorkingDir::saveAccount("Bob", {WorkingDir::gameLine(10)});
-        const QByteArray before = WorkingDir::bytes("log/Bob.log");
         f.create();
         f.select("Bob");
         f.playGame(20);
         const QStringList history = f.data();
+        const QByteArray before = WorkingDir::bytes("log/Bob.log");  // with the game
 
         platform::testing::failWritesAfterBytes(before.size() / 2);
         f.select("Ann");

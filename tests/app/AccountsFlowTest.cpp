@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "accounts/HistoryFile.h"
 #include "accounts/RecordLine.h"
 #include "accounts/UBrowserAnaliz.h"
 #include "app/FieldControls.h"
@@ -68,6 +69,14 @@ private slots:
         playOneGame(f);
         const QStringList history = FBrowserAnalize->historyList().lines();
         QCOMPARE(history.size(), 2);
+        // On disk as soon as the game has ended, before any other command.
+        QCOMPARE(platform::readLines(f.path("log/Bob.log")).mid(0, 2), history);
+        {
+            accounts::HistoryList reread;
+            accounts::RecordList records;
+            QCOMPARE(accounts::LoadHistory(reread, "Bob", records), accounts::LoadOutcome::Passed);
+            QCOMPARE(reread.lines(), history);
+        }
         // The record holds the figures as the statistics window shows them.
         const QString record = history[1];
         QCOMPARE(record.left(3),
@@ -103,6 +112,26 @@ private slots:
         QVERIFY(!FBrowserAnalize->Image1->picture().isNull());
         QVERIFY(!FBrowserAnalize->Image4->picture().isNull());
         QVERIFY(f.errors.messages().isEmpty());
+    }
+
+    // A game whose file cannot be written is still shown, and saved at the end of the program.
+    void aFailedSaveAtTheEndOfAGame() {
+        AppFixture f;
+        f.createShown();
+        add("Bob");
+        select("Bob");
+        platform::testing::failWritesAfterBytes(10);
+        playOneGame(f);
+        QCOMPARE(f.errors.messages(), QStringList{"Cannot create file log/Bob.log"});
+        QVERIFY(FStatistic->isVisible());
+        const QStringList history = FBrowserAnalize->historyList().lines();
+        QCOMPARE(history.size(), 2);
+        QCOMPARE(platform::readLines(f.path("log/Bob.log")),
+                 QStringList{accounts::creationLine("Bob")});
+        f.errors.clear();
+        f.destroy();
+        QVERIFY(f.errors.messages().isEmpty());
+        QCOMPARE(platform::readLines(f.path("log/Bob.log")).mid(0, 2), history);
     }
 };
 
