@@ -95,6 +95,11 @@ void AccountCommands::remove() {
     QStringList names = view_.accountNames();
     if (row < 0 || row >= names.size()) throw platform::ListIndexError(row);
     const QString name = names[row];
+    names.removeAt(row);
+    // The list goes first: a crash before the file is removed leaves a file of a name no longer
+    // listed, which a later add of the name takes back; never an entry without its file. When
+    // the list cannot be written, nothing has changed.
+    platform::writeLines(kAccountListFile, names);
     if (name == view_.currentName()) {
         // Games of that account not saved yet go with it.
         view_.setCurrentName(QString());
@@ -102,32 +107,44 @@ void AccountCommands::remove() {
         records_.clear();
         view_.clearCharts();
     }
-    // A name that would leave the folder "log" names no history of ours.
-    if (isSafeAccountName(name)) QFile::remove(historyFileName(name));
+    // A name that would leave the folder "log" names no history of ours; a name listed twice
+    // keeps its file for the entry that stays.
+    if (isSafeAccountName(name) && !names.contains(name)) QFile::remove(historyFileName(name));
     view_.removeAccountName(row);
-    names.removeAt(row);
-    platform::writeLines(kAccountListFile, names);
     view_.setStatus(QStringLiteral("Deleted"));
 }
 
 void AccountCommands::add() {
     const QString name = view_.newName();
     if (name.isEmpty()) return;
-    if (!isSafeAccountName(name)) {
+    if (!isSafeAccountName(name) || !fitsFileNameLimit(name)) {
         view_.setStatus(kStatusBadName);
         return;
     }
-    // An add never overwrites a history.
-    if (view_.accountNames().contains(name) || QFileInfo::exists(historyFileName(name))) {
+    QStringList names = view_.accountNames();
+    if (names.contains(name)) {
         view_.setStatus(kStatusExists);
         return;
     }
+    // The history file goes first, so that no entry of the list is ever without its file. A
+    // file that is there without an entry was cut off from the list by a crash in an add or a
+    // delete: it becomes the account again, games and all, and is never overwritten.
+    const QString file = historyFileName(name);
+    const bool unlisted = QFileInfo(file).isFile();
+    if (!unlisted) {
+        const QStringList lines{creationLine(name)};
+        view_.setNewAccountLines(lines);
+        platform::writeLines(file, lines);
+    }
+    names.append(name);
+    try {
+        platform::writeLines(kAccountListFile, names);
+    } catch (const platform::FileCreateError&) {
+        if (!unlisted) QFile::remove(file);  // a failed add leaves nothing behind
+        throw;
+    }
     view_.appendAccountName(name);
-    const QStringList lines{creationLine(name)};
-    view_.setNewAccountLines(lines);
-    platform::writeLines(historyFileName(name), lines);
     view_.setNewName(QString());
-    platform::writeLines(kAccountListFile, view_.accountNames());
     view_.setStatus(QStringLiteral("Add"));
 }
 

@@ -1,5 +1,7 @@
 #include "accounts/HistoryFile.h"
 
+#include <QFile>
+
 #include "accounts/IntegrityLine.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
@@ -16,6 +18,10 @@ bool isSafeAccountName(const QString& name) {
         if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) return false;
     }
     return true;
+}
+
+bool fitsFileNameLimit(const QString& name) {
+    return QFile::encodeName(name).size() <= kMaxNameBytes;
 }
 
 QStringList readHistoryFile(const QString& name) {

@@ -17,6 +17,13 @@ QString historyFileName(const QString& name);
 // character, not "." or "..". Other names are kept exactly as typed.
 bool isSafeAccountName(const QString& name);
 
+// The longest name, in bytes of its file name, whose files all fit the 255-byte limit of a
+// file name: the longest of them is the temporary file of the games' detail file,
+// "<name>.games.jsonl.XXXXXX", so 255 - 12 - 7 = 236 bytes. A longer name would make an
+// account whose history can never be written.
+constexpr qsizetype kMaxNameBytes = 236;
+bool fitsFileNameLimit(const QString& name);
+
 // The lines of an account's history file. Throws platform::FileOpenError when it cannot be
 // read, and for a name that would leave the folder "log", which is never opened.
 QStringList readHistoryFile(const QString& name);

@@ -58,7 +58,12 @@ private slots:
         QTest::newRow(".") << "." << accounts::kStatusBadName;
         QTest::newRow("newline") << "Bob\nx" << accounts::kStatusBadName;
         QTest::newRow("listed") << "Bob" << accounts::kStatusExists;
-        QTest::newRow("file exists") << "Carl" << accounts::kStatusExists;
+        // Every file of an account must fit the 255 bytes of a file name, down to the detail
+        // file's temporary "<name>.games.jsonl.XXXXXX": 236 bytes is the longest name.
+        for (int bytes : {237, 244, 245, 251, 252})
+            QTest::addRow("%d bytes", bytes) << QString(bytes, u'n') << accounts::kStatusBadName;
+        QTest::newRow("119 Cyrillic letters, 238 bytes")
+            << QString(119, QChar(0x0416)) << accounts::kStatusBadName;
     }
     void addRefuses() {
         QFETCH(QString, name);
@@ -84,17 +89,103 @@ private slots:
         QVERIFY(f.errors.messages().isEmpty());
     }
 
-    void addWithoutTheLogFolder() {
+    // The longest names: the account is added and its games are saved for real.
+    void addTheLongestName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("236 bytes") << QString(accounts::kMaxNameBytes, u'n');
+        QTest::newRow("118 Cyrillic letters") << QString(118, QChar(0x0416));
+    }
+    void addTheLongestName() {
+        QFETCH(QString, name);
+        BrowserFixture f;
+        f.create();
+        f.add(name);
+        QCOMPARE(f.status(), QStringLiteral("Add"));
+        f.select(name);
+        f.playGame(20);
+        f.destroy();
+        QVERIFY(f.errors.messages().isEmpty());
+        QCOMPARE(fileLines(accounts::historyFileName(name)).size(), 3);
+        // The detail file's temporary, the longest of an account's files, fits as well; one
+        // byte more does not.
+        const QString detail =
+            QStringLiteral("log/") + name + QStringLiteral(".games.jsonl.a1b2c3");
+        QFile fits(detail);
+        QVERIFY(fits.open(QIODevice::WriteOnly));
+        QFile tooLong(detail + u'4');
+        QVERIFY(!tooLong.open(QIODevice::WriteOnly));
+    }
+
+    // A history file without a list entry is what a crash between the two writes of an add, or
+    // of a delete, leaves behind: an add of that name takes the file back as the account,
+    // games and all, and never writes it.
+    void addTakesBackAnUnlistedFile_data() {
+        QTest::addColumn<QStringList>("games");
+        QTest::newRow("add cut off") << QStringList();
+        QTest::newRow("delete cut off")
+            << QStringList{WorkingDir::gameLine(10), WorkingDir::gameLine(20)};
+    }
+    void addTakesBackAnUnlistedFile() {
+        QFETCH(QStringList, games);
         BrowserFixture f;
         platform::writeLines("profile.ini", {"Ann"});
-        QDir("log").removeRecursively();
+        if (games.isEmpty()) {
+            platform::writeLines("log/Carl.log", {creationLine("Carl")});
+        } else {
+            WorkingDir::saveAccount("Carl", games);
+        }
+        const QByteArray carl = WorkingDir::bytes("log/Carl.log");
         f.create();
+        f.add("Carl");
+        QCOMPARE(f.status(), QStringLiteral("Add"));
+        QCOMPARE(fileLines("profile.ini"), (QStringList{"Ann", "Carl"}));
+        QCOMPARE(WorkingDir::bytes("log/Carl.log"), carl);
+        QCOMPARE(f.window->EditNewName->text(), QString());
+        f.select("Carl");
+        QCOMPARE(f.status(), QStringLiteral("Loaded"));
+        QCOMPARE(f.data(), QStringList{creationLine("Carl")} + games);
+        QCOMPARE(f.chartedGames(), games.size());
+        QVERIFY(f.errors.messages().isEmpty());
+    }
+
+    // An add that cannot write one of its two files changes nothing, on disk nor in the list;
+    // once the cause is mended the same add works.
+    void aFailedAddChangesNothing_data() {
+        QTest::addColumn<QString>("broken");
+        QTest::newRow("no folder log") << "log";
+        QTest::newRow("profile.ini cannot be written") << "profile.ini";
+    }
+    void aFailedAddChangesNothing() {
+        QFETCH(QString, broken);
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Ann"});
+        f.create();
+        if (broken == u"log") {
+            QDir("log").removeRecursively();
+        } else {
+            QFile::remove("profile.ini");
+            QDir().mkdir("profile.ini");  // a folder in its place: every write of it fails
+        }
         f.add("Bob");
-        QCOMPARE(f.errors.messages(), QStringList{"Cannot create file log/Bob.log"});
-        QCOMPARE(f.window->LBprofile->count(), 2);  // on screen only
+        QCOMPARE(f.errors.messages(),
+                 QStringList{"Cannot create file " + (broken == u"log" ? "log/Bob.log" : broken)});
+        QCOMPARE(f.window->LBprofile->count(), 1);
         QCOMPARE(f.window->EditNewName->text(), QStringLiteral("Bob"));
-        QCOMPARE(fileLines("profile.ini"), QStringList{"Ann"});
         QCOMPARE(f.status(), QString());
+        QVERIFY(!QFileInfo::exists("log/Bob.log"));
+        if (broken == u"log") {
+            QCOMPARE(fileLines("profile.ini"), QStringList{"Ann"});
+            QDir().mkdir("log");
+        } else {
+            QDir().rmdir("profile.ini");
+            platform::writeLines("profile.ini", {"Ann"});
+        }
+        f.errors.clear();
+        f.add("Bob");
+        QCOMPARE(f.status(), QStringLiteral("Add"));
+        QCOMPARE(fileLines("profile.ini"), (QStringList{"Ann", "Bob"}));
+        QCOMPARE(fileLines("log/Bob.log"), QStringList{creationLine("Bob")});
+        QVERIFY(f.errors.messages().isEmpty());
     }
 
     void selectingANewAccountIsShort() {
@@ -359,6 +450,45 @@ private slots:
         QCOMPARE(f.current(), QStringLiteral("Bob"));
         f.destroy();
         QVERIFY(!QFileInfo::exists("log/Bob.log"));  // nothing is saved for it at the end
+    }
+
+    // A delete writes the list before it removes the file: when the list cannot be written,
+    // the account, its file and its games in memory stay as they were.
+    void aFailedDeleteChangesNothing() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Ann", "Bob"});
+        WorkingDir::saveAccount("Bob", {WorkingDir::gameLine(10)});
+        f.create();
+        f.select("Bob");
+        f.playGame(20);
+        const QByteArray bob = WorkingDir::bytes("log/Bob.log");
+        const QStringList history = f.data();
+        QFile::remove("profile.ini");
+        QDir().mkdir("profile.ini");
+        f.remove("Bob");
+        QCOMPARE(f.errors.messages(), QStringList{"Cannot create file profile.ini"});
+        QCOMPARE(WorkingDir::bytes("log/Bob.log"), bob);
+        QCOMPARE(f.window->LBprofile->count(), 2);
+        QCOMPARE(f.currentName(), QStringLiteral("Bob"));
+        QCOMPARE(f.data(), history);
+        QCOMPARE(f.chartedGames(), 1);
+        QCOMPARE(f.status(), QStringLiteral("Loaded"));
+    }
+
+    // A hand-edited list may name an account twice; deleting one entry keeps the file of the
+    // other.
+    void deleteOneOfTwoEntries() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Bob", "Bob"});
+        WorkingDir::saveAccount("Bob", {WorkingDir::gameLine(10)});
+        const QByteArray bob = WorkingDir::bytes("log/Bob.log");
+        f.create();
+        f.remove("Bob");
+        QCOMPARE(fileLines("profile.ini"), QStringList{"Bob"});
+        QCOMPARE(WorkingDir::bytes("log/Bob.log"), bob);
+        f.remove("Bob");
+        QCOMPARE(fileLines("profile.ini"), QStringList());
+        QVERIFY(!QFileInfo::exists("log/Bob.log"));
     }
 
     void deleteWithNothingSelected() {
