@@ -47,13 +47,16 @@ void AccountCommands::saveCurrent() {
     if (name.isEmpty() || history_.size() <= 1) return;
     view_.setStatus(QStringLiteral("Saving..."));
     logAccount(name, QStringLiteral("Saving..."));
-    SaveHistory(history_, name);
+    SaveHistory(history_, name, historyEncoding_);
     view_.setStatus(QStringLiteral("Saved"));
     logAccount(name, QStringLiteral("Saved"));
     view_.setCurrentName(QString());
 }
 
 void AccountCommands::startUpLoad(bool autoPreLoadOnStart) {
+    // Only one program runs on a data folder, so a temporary file is what a killed run left.
+    platform::removeStaleTemporaryFiles(QStringLiteral("."), kAccountListFile);
+    removeStaleHistoryTemporaries();
     QString name;
     if (autoPreLoadOnStart) {
         openProfileKey();
@@ -61,11 +64,11 @@ void AccountCommands::startUpLoad(bool autoPreLoadOnStart) {
         if (registry_.valueExists(kCurrentValue)) name = registry_.readString(kCurrentValue);
         view_.setShadowName(name);
     }
-    view_.setAccountNames(platform::readLines(kAccountListFile));
+    view_.setAccountNames(platform::readLines(kAccountListFile, &listEncoding_));
     if (!autoPreLoadOnStart || name.isEmpty()) return;
     history_.clear();
     logAccount(name, QStringLiteral("Loading..."));
-    const LoadOutcome outcome = LoadHistory(history_, name, records_);
+    const LoadOutcome outcome = LoadHistory(history_, name, records_, &historyEncoding_);
     reportLoad(name, outcome, false);
 }
 
@@ -84,7 +87,7 @@ void AccountCommands::select() {
     if (row < 0 || row >= names.size()) throw platform::ListIndexError(row);
     const QString name = names[row];
     logAccount(name, QStringLiteral("Loading..."));
-    history_.setLines(readHistoryFile(name));
+    history_.setLines(readHistoryFile(name, &historyEncoding_));
     view_.setShadowName(name);
     const LoadOutcome outcome = checkHistory(history_, name, records_);
     reportLoad(name, outcome, true);
@@ -99,7 +102,7 @@ void AccountCommands::remove() {
     // The list goes first: a crash before the file is removed leaves a file of a name no longer
     // listed, which a later add of the name takes back; never an entry without its file. When
     // the list cannot be written, nothing has changed.
-    platform::writeLines(kAccountListFile, names);
+    platform::writeLines(kAccountListFile, names, listEncoding_);
     if (name == view_.currentName()) {
         // Games of that account not saved yet go with it.
         view_.setCurrentName(QString());
@@ -134,11 +137,11 @@ void AccountCommands::add() {
     if (!unlisted) {
         const QStringList lines{creationLine(name)};
         view_.setNewAccountLines(lines);
-        platform::writeLines(file, lines);
+        platform::writeLines(file, lines);  // a new file is UTF-8
     }
     names.append(name);
     try {
-        platform::writeLines(kAccountListFile, names);
+        platform::writeLines(kAccountListFile, names, listEncoding_);
     } catch (const platform::FileCreateError&) {
         if (!unlisted) QFile::remove(file);  // a failed add leaves nothing behind
         throw;
@@ -161,7 +164,7 @@ void AccountCommands::appendGameRecord(const QStringList& shownFigures,
 void AccountCommands::saveFinishedGame() {
     const QString name = view_.currentName();
     if (name.isEmpty() || history_.size() <= 1) return;
-    WriteHistory(history_.lines(), name);
+    WriteHistory(history_.lines(), name, historyEncoding_);
 }
 
 }  // namespace accounts

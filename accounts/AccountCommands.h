@@ -9,6 +9,7 @@
 #include "accounts/HistoryRecord.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
+#include "platform/TextFile.h"
 
 namespace accounts {
 
@@ -75,6 +76,10 @@ private:
     platform::Clock& clock_;
     platform::Registry& registry_;
     RecordList records_;
+    // Each file is written back in the encoding it was read in: the account list, and the
+    // history file of the current account.
+    platform::TextEncoding listEncoding_ = platform::TextEncoding::Utf8;
+    platform::TextEncoding historyEncoding_ = platform::TextEncoding::Utf8;
 };
 
 }  // namespace accounts

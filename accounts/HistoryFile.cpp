@@ -1,6 +1,8 @@
 #include "accounts/HistoryFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "accounts/IntegrityLine.h"
 #include "platform/Errors.h"
@@ -24,10 +26,10 @@ bool fitsFileNameLimit(const QString& name) {
     return QFile::encodeName(name).size() <= kMaxNameBytes;
 }
 
-QStringList readHistoryFile(const QString& name) {
+QStringList readHistoryFile(const QString& name, platform::TextEncoding* encoding) {
     const QString file = historyFileName(name);
     if (!isSafeAccountName(name)) throw platform::FileOpenError(file);
-    return platform::readLines(file);
+    return platform::readLines(file, encoding);
 }
 
 namespace {
@@ -60,24 +62,39 @@ LoadOutcome checkHistory(HistoryList& history, const QString& name, RecordList& 
     return LoadOutcome::Failed;
 }
 
-LoadOutcome LoadHistory(HistoryList& history, const QString& name, RecordList& records) {
-    history.setLines(readHistoryFile(name));
+LoadOutcome LoadHistory(HistoryList& history, const QString& name, RecordList& records,
+                        platform::TextEncoding* encoding) {
+    history.setLines(readHistoryFile(name, encoding));
     return checkHistory(history, name, records);
 }
 
-void WriteHistory(const QStringList& lines, const QString& name) {
+void WriteHistory(const QStringList& lines, const QString& name, platform::TextEncoding encoding) {
     const QString file = historyFileName(name);
     if (!isSafeAccountName(name)) throw platform::FileCreateError(file);
     const RecordList records = ParseHistory(lines);
     const QString integrity =
         ComputeIntegrityLine(records, lines.size(), static_cast<int>(name.size()));
     // The integrity line goes to the file only; the list never holds it.
-    platform::writeLines(file, lines + QStringList{integrity});
+    platform::writeLines(file, lines + QStringList{integrity}, encoding);
 }
 
-void SaveHistory(HistoryList& history, const QString& name) {
-    WriteHistory(history.lines(), name);
+void SaveHistory(HistoryList& history, const QString& name, platform::TextEncoding encoding) {
+    WriteHistory(history.lines(), name, encoding);
     history.clear();
+}
+
+void removeStaleHistoryTemporaries() {
+    // "<name>.log.XXXXXX", also of a history file whose first write never completed.
+    static const QRegularExpression temporary(
+        QRegularExpression::anchoredPattern(QStringLiteral("(.+\\.log)\\.[A-Za-z0-9]{6}")));
+    const QDir folder(QStringLiteral("log"));
+    QStringList written;
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch match = temporary.match(entry);
+        if (match.hasMatch() && !written.contains(match.captured(1)))
+            written.append(match.captured(1));
+    }
+    for (const QString& file : written) platform::removeStaleTemporaryFiles(folder.path(), file);
 }
 
 }  // namespace accounts

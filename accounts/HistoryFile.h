@@ -5,6 +5,7 @@
 
 #include "accounts/HistoryList.h"
 #include "accounts/HistoryRecord.h"
+#include "platform/TextFile.h"
 
 namespace accounts {
 
@@ -24,9 +25,10 @@ bool isSafeAccountName(const QString& name);
 constexpr qsizetype kMaxNameBytes = 236;
 bool fitsFileNameLimit(const QString& name);
 
-// The lines of an account's history file. Throws platform::FileOpenError when it cannot be
-// read, and for a name that would leave the folder "log", which is never opened.
-QStringList readHistoryFile(const QString& name);
+// The lines of an account's history file; encoding, when given, receives the one it was read
+// in. Throws platform::FileOpenError when it cannot be read, and for a name that would leave the
+// folder "log", which is never opened.
+QStringList readHistoryFile(const QString& name, platform::TextEncoding* encoding = nullptr);
 
 // The check of a history just read into the list: fewer than two lines is Short; otherwise the
 // last line is taken off as the stored integrity line and compared with the one computed from
@@ -35,14 +37,22 @@ QStringList readHistoryFile(const QString& name);
 LoadOutcome checkHistory(HistoryList& history, const QString& name, RecordList& records);
 
 // Fills the list from the account's file and checks it.
-LoadOutcome LoadHistory(HistoryList& history, const QString& name, RecordList& records);
+LoadOutcome LoadHistory(HistoryList& history, const QString& name, RecordList& records,
+                        platform::TextEncoding* encoding = nullptr);
 
-// Writes the lines with a fresh integrity line to the account's file, whole, through a
-// temporary file, so a failed write (platform::FileCreateError) leaves the old file as it was.
-void WriteHistory(const QStringList& lines, const QString& name);
+// Writes the lines with a fresh integrity line to the account's file, whole, in the encoding
+// given, through a temporary file, so a failed write (platform::FileCreateError) leaves the old
+// file as it was.
+void WriteHistory(const QStringList& lines, const QString& name,
+                  platform::TextEncoding encoding = platform::TextEncoding::Utf8);
 
 // WriteHistory, then empties the list. When the write fails the list is as it was before the
 // call.
-void SaveHistory(HistoryList& history, const QString& name);
+void SaveHistory(HistoryList& history, const QString& name,
+                 platform::TextEncoding encoding = platform::TextEncoding::Utf8);
+
+// Removes the temporary files that writes of history files left in the folder "log" when the
+// program was killed half-way.
+void removeStaleHistoryTemporaries();
 
 }  // namespace accounts

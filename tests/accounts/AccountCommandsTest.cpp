@@ -502,6 +502,98 @@ private slots:
         QCOMPARE(f.status(), QString());
     }
 
+    // The account list is read in UTF-8 or, where its bytes are none, in Windows-1251, and
+    // written back in the encoding it was read in, unless a name needs more than that code page.
+    void theListKeepsItsEncoding_data() {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QByteArray>("afterAdd");
+        const QByteArray vasya1251("\xC2\xE0\xF1\xFF\r\n");
+        const QByteArray vasyaUtf8 = QStringLiteral("Вася\r\n").toUtf8();
+        QTest::newRow("1251") << vasya1251 << "Bob" << vasya1251 + "Bob\r\n";
+        QTest::newRow("1251, a Cyrillic name")
+            << vasya1251 << QStringLiteral("Петя") << vasya1251 + "\xCF\xE5\xF2\xFF\r\n";
+        QTest::newRow("1251, a name it cannot hold")
+            << vasya1251 << QStringLiteral("李") << vasyaUtf8 + QStringLiteral("李\r\n").toUtf8();
+        QTest::newRow("UTF-8") << vasyaUtf8 << QStringLiteral("Петя")
+                               << vasyaUtf8 + QStringLiteral("Петя\r\n").toUtf8();
+    }
+    void theListKeepsItsEncoding() {
+        QFETCH(QByteArray, list);
+        QFETCH(QString, added);
+        QFETCH(QByteArray, afterAdd);
+        BrowserFixture f;
+        WorkingDir::writeBytes("profile.ini", list);
+        f.create();
+        QCOMPARE(f.window->LBprofile->item(0)->text(), QStringLiteral("Вася"));
+        f.add(added);
+        QCOMPARE(f.status(), QStringLiteral("Add"));
+        QCOMPARE(WorkingDir::bytes("profile.ini"), afterAdd);
+        QCOMPARE(WorkingDir::bytes(accounts::historyFileName(added)),
+                 creationLine(added).toUtf8() + "\r\n");  // a new file is UTF-8
+        f.remove(added);
+        QCOMPARE(WorkingDir::bytes("profile.ini"), list);
+        QVERIFY(f.errors.messages().isEmpty());
+    }
+
+    // The current account's history file is written back, at the end of a game and at the
+    // exit save, in the encoding it was read in.
+    void theHistoryKeepsItsEncoding_data() {
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<QByteArray>("nameBytes");
+        QTest::newRow("1251") << int(platform::TextEncoding::Windows1251)
+                              << QByteArray("\xC2\xE0\xF1\xFF");
+        QTest::newRow("UTF-8") << int(platform::TextEncoding::Utf8)
+                               << QStringLiteral("Вася").toUtf8();
+    }
+    void theHistoryKeepsItsEncoding() {
+        QFETCH(int, encoding);
+        QFETCH(QByteArray, nameBytes);
+        BrowserFixture f;
+        const QString name = QStringLiteral("Вася");
+        WorkingDir::writeBytes("profile.ini", nameBytes + "\r\n");
+        accounts::WriteHistory({creationLine(name), WorkingDir::gameLine(10)}, name,
+                               platform::TextEncoding(encoding));
+        const QByteArray creation = QByteArray(54, '0') + "   " + nameBytes + "\r\n";
+        QVERIFY(WorkingDir::bytes("log/Вася.log").startsWith(creation));
+        f.setCurrent(name);
+        f.create(true);
+        QCOMPARE(f.status(), QStringLiteral("Loaded"));
+        QCOMPARE(f.data().value(0), creationLine(name));
+        QCOMPARE(f.chartedGames(), 1);
+        f.playGame(20);
+        QVERIFY(WorkingDir::bytes("log/Вася.log").startsWith(creation));
+        f.playGame(30);
+        f.destroy();
+        const QByteArray saved = WorkingDir::bytes("log/Вася.log");
+        QVERIFY(saved.startsWith(creation));
+        QCOMPARE(saved.count("\r\n"), 5);
+        accounts::HistoryList reread;
+        accounts::RecordList records;
+        QCOMPARE(accounts::LoadHistory(reread, name, records), accounts::LoadOutcome::Passed);
+        QCOMPARE(reread.size(), 4);
+        QVERIFY(f.errors.messages().isEmpty());
+    }
+
+    // Temporary files that a killed run left beside "profile.ini" and the history files go at
+    // the next start; nothing else does.
+    void staleTemporariesGoAtStart() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Bob"});
+        WorkingDir::saveAccount("Bob", {WorkingDir::gameLine(10)});
+        const QStringList stale{"profile.ini.Ab12Cd", "log/Bob.log.x1Y2z3", "log/Bob.log.000000",
+                                "log/Gone.log.q9w8e7"};
+        const QStringList kept{"profile.ini.bak", "log/Bob.log.1234567", "log/notes.txt.abcdef",
+                               "log/Bob.logs.abcdef"};
+        for (const QString& file : stale + kept) WorkingDir::writeBytes(file, "x");
+        f.create(false);
+        for (const QString& file : stale) QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+        for (const QString& file : kept) QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+        QCOMPARE(fileLines("profile.ini"), QStringList{"Bob"});
+        QVERIFY(QFileInfo::exists("log/Bob.log"));
+        QCOMPARE(f.window->LBprofile->count(), 1);
+    }
+
     void firstStartWithoutCurrent() {
         BrowserFixture f;
         platform::writeLines("profile.ini", {"Ann", "Bob"});
