@@ -5,9 +5,23 @@
 
 #include "platform/Registry.h"
 
+void nameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("Zinkat"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZINKAT_VERSION));
+}
+
+bool answersWithoutWindows(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "-?" || arg == "--help" || arg == "--help-all" || arg == "-v" ||
+            arg == "--version")
+            return true;
+    }
+    return false;
+}
+
 void prepareApplication() {
-    QApplication::setApplicationName(QStringLiteral("Zinkat"));
-    QApplication::setApplicationVersion(QStringLiteral(ZINKAT_VERSION));
+    nameApplication();
     QApplication::setDesktopFileName(QStringLiteral("com.morvane.Zinkat"));
     QApplication::setQuitOnLastWindowClosed(false);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));

@@ -5,6 +5,11 @@
 #include "platform/SdlSoundPlayer.h"
 #include "platform/Timer.h"
 
+// The program's name and version, for the command line and the window system.
+void nameApplication();
+// Whether the command line asks only for a text (--help, --version), which needs no display.
+bool answersWithoutWindows(int argc, char** argv);
+
 // Names the application, ends it only when the main window closes, and gives the faces the
 // windows name that a Linux desktop lacks a close stand-in (sizes and weights stay).
 void prepareApplication();

@@ -4,6 +4,11 @@
 #include "app/ProgramServices.h"
 
 int main(int argc, char** argv) {
+    if (answersWithoutWindows(argc, argv)) {
+        const QCoreApplication app(argc, argv);
+        nameApplication();
+        return runProgram(QCoreApplication::arguments());
+    }
     QApplication app(argc, argv);
     prepareApplication();
     return runProgram(QApplication::arguments());
