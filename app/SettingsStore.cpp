@@ -50,6 +50,9 @@ void TForm1::FormCreate() {
         // The window is still created; what was loaded stays, the rest keeps its default.
         platform::showErrorBox(e.message());
     }
+    // A store that could not be read was moved aside; the player is told once, and where it went.
+    if (const QString damage = platform::Registry::takeDamageReport(); !damage.isEmpty())
+        platform::showErrorBox(damage);
 }
 
 void TForm1::FormDestroy() {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
-namespace platform {
+#include "platform/RegistryStore.h"
 
-enum class RootKey { CurrentUser, LocalMachine };
+namespace platform {
 
 // Where the read-only processor key gets its "~MHz" from; empty when the system does not tell.
 std::optional<quint32> systemProcessorMHz();
@@ -19,12 +20,16 @@ std::optional<quint32> processorMHzFromFiles(const QString& maxFreqFile,
 // file, so nothing needs administrator rights. The key
 // "\HARDWARE\DESCRIPTION\System\CentralProcessor\0" under LocalMachine is read-only and holds
 // "~MHz" from the operating system. Several accessors may share one store file: every read sees
-// what any of them wrote.
+// what any of them wrote. Each accessor reads the file once and again only when it has changed.
 class Registry {
 public:
     // storeFile: the JSON file of this user; processorMHz: the value of the processor key, or
-    // nothing for a system that does not tell.
+    // nothing for a system that does not tell. Temporary files that a killed write of the store
+    // left beside it are removed.
     Registry(QString storeFile, std::optional<quint32> processorMHz);
+    ~Registry();
+    Registry(Registry&&) noexcept;
+    Registry& operator=(Registry&&) noexcept;
 
     void setRootKey(RootKey root) { root_ = root; }
     RootKey rootKey() const { return root_; }
@@ -48,8 +53,18 @@ public:
     // The default store file of this user, under the config location.
     static QString defaultStoreFile();
 
+    // What the player should be told about store files found damaged and moved aside since the
+    // last call, naming where each went; empty when there is nothing to tell. Each damage is
+    // told once, whichever accessor found it.
+    static QString takeDamageReport() { return RegistryStore::takeDamageReport(); }
+
 private:
+    struct Cache;
+    RegistryStore& store() const;
+    void writeValue(const QString& name, const QJsonObject& entry);
+
     QString storeFile_;
+    mutable std::unique_ptr<Cache> cache_;
     std::optional<quint32> processorMHz_;
     RootKey root_ = RootKey::CurrentUser;
     std::optional<QString> openPath_;  // the open key, as "<root>\<normalised path>"

@@ -6,7 +6,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 
+#include "FileSizeLimit.h"
 #include "platform/Errors.h"
 #include "platform/Registry.h"
 #include "support/Files.h"
@@ -173,38 +175,34 @@ private slots:
         QVERIFY(!registry.keyExists(QStringLiteral("\\Software\\Other")));
     }
 
-    void damagedStoreIsKeptAside_data() {
+    void unreadableStoreIsSetAsideAndReported_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("not JSON") << QByteArray("{\"HKEY_LOCAL_MACHINE\": {");
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("array") << QByteArray("[1, 2]");
-        QTest::newRow("unknown root") << QByteArray("{\"HKEY_USERS\": {}}");
-        QTest::newRow("key not an object")
-            << QByteArray("{\"HKEY_LOCAL_MACHINE\": {\"Software\": 5}}");
-        QTest::newRow("DWORD holding text") << QByteArray(
-            "{\"HKEY_LOCAL_MACHINE\": {\"Software\": {\"A\": {\"type\": \"REG_DWORD\", \"value\": "
-            "\"1\"}}}}");
-        QTest::newRow("DWORD out of range") << QByteArray(
-            "{\"HKEY_LOCAL_MACHINE\": {\"Software\": {\"A\": {\"type\": \"REG_DWORD\", \"value\": "
-            "4294967296}}}}");
-        QTest::newRow("unknown type") << QByteArray(
-            "{\"HKEY_LOCAL_MACHINE\": {\"Software\": {\"A\": {\"type\": \"REG_BINARY\", \"value\": "
-            "\"\"}}}}");
+        QTest::newRow("text") << QByteArray("\"HKEY_LOCAL_MACHINE\"");
+        QTest::newRow("binary") << QByteArray("\x00\xFF\x7F{}", 5);
     }
 
-    void damagedStoreIsKeptAside() {
+    void unreadableStoreIsSetAsideAndReported() {
         QFETCH(QByteArray, bytes);
         const auto asideFiles = [&] {
             return QDir(dir_->path())
                 .entryList({QStringLiteral("registry.json.damaged-*")}, QDir::Files, QDir::Name);
         };
-        const QRegularExpression warning(QStringLiteral("was damaged; it is kept as"));
-        QTest::ignoreMessage(QtWarningMsg, warning);
+        QCOMPARE(Registry::takeDamageReport(), QString());
         putFile(store_, bytes);
         Registry registry = machineRegistry(store_);
         QVERIFY(!registry.keyExists(QStringLiteral("\\Software")));
         QCOMPARE(asideFiles().size(), 1);
-        QCOMPARE(contentOf(dir_->filePath(asideFiles().first())), bytes);
+        const QString aside = dir_->filePath(asideFiles().first());
+        QCOMPARE(contentOf(aside), bytes);
+        // Told once, naming the store and where its old content went.
+        const QString report = Registry::takeDamageReport();
+        QVERIFY2(report.contains(QFileInfo(store_).absoluteFilePath()), qPrintable(report));
+        QVERIFY2(report.contains(QFileInfo(aside).absoluteFilePath()), qPrintable(report));
+        QVERIFY(!registry.keyExists(kSettingsKey));
+        QCOMPARE(Registry::takeDamageReport(), QString());
 
         // The run goes on with an empty store.
         QVERIFY(registry.openKey(kSettingsKey, true));
@@ -212,7 +210,6 @@ private slots:
         QCOMPARE(registry.readInteger(QStringLiteral("Build")), 918);
 
         // A second damage within the same second keeps both aside files.
-        QTest::ignoreMessage(QtWarningMsg, warning);
         putFile(store_, "second damage");
         QVERIFY(!registry.keyExists(kSettingsKey));
         QCOMPARE(asideFiles().size(), 2);
@@ -220,6 +217,186 @@ private slots:
         for (const QString& name : asideFiles()) contents << contentOf(dir_->filePath(name));
         QVERIFY(contents.contains(QString::fromUtf8(bytes)));
         QVERIFY(contents.contains(QStringLiteral("second damage")));
+        QVERIFY(!Registry::takeDamageReport().isEmpty());
+    }
+
+    // One bad value fails only its own read; the store, its other values and the bad value itself
+    // stay as they were.
+    void badValueFailsOnlyItsOwnRead_data() {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<bool>("asInteger");
+        QTest::newRow("DWORD holding text")
+            << QByteArray(R"({"type": "REG_DWORD", "value": "1"})") << true;
+        QTest::newRow("DWORD above 32 bits")
+            << QByteArray(R"({"type": "REG_DWORD", "value": 4294967296})") << true;
+        QTest::newRow("DWORD below 32 bits")
+            << QByteArray(R"({"type": "REG_DWORD", "value": -2147483649})") << true;
+        QTest::newRow("DWORD with a fraction")
+            << QByteArray(R"({"type": "REG_DWORD", "value": 1.5})") << true;
+        QTest::newRow("unknown type")
+            << QByteArray(R"({"type": "REG_BINARY", "value": "AAE="})") << true;
+        QTest::newRow("no type") << QByteArray(R"({"value": 1})") << true;
+        QTest::newRow("not an entry") << QByteArray("5") << true;
+        QTest::newRow("string holding a number")
+            << QByteArray(R"({"type": "REG_SZ", "value": 5})") << false;
+        QTest::newRow("string holding null")
+            << QByteArray(R"({"type": "REG_SZ", "value": null})") << false;
+    }
+
+    void badValueFailsOnlyItsOwnRead() {
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, asInteger);
+        putFile(store_, R"({"HKEY_USERS": {"S-1": {}}, "HKEY_LOCAL_MACHINE": {
+            "Software\\Morvane\\Zinkat": {
+                "Build": {"type": "REG_DWORD", "value": 918},
+                "Version": {"type": "REG_SZ", "value": "1.0 PRO"},
+                "Bad": )" + entry +
+                            "}}}");
+        Registry registry = machineRegistry(store_);
+        QVERIFY(registry.openKey(kSettingsKey, false));
+        QVERIFY(registry.valueExists(QStringLiteral("bad")));
+        QCOMPARE(registryErrorOf([&] {
+                     if (asInteger)
+                         registry.readInteger(QStringLiteral("Bad"));
+                     else
+                         registry.readString(QStringLiteral("Bad"));
+                 }),
+                 QStringLiteral("Invalid data type for 'Bad'"));
+        QCOMPARE(registry.readInteger(QStringLiteral("Build")), 918);
+        QCOMPARE(registry.readString(QStringLiteral("Version")), QStringLiteral("1.0 PRO"));
+        QCOMPARE(Registry::takeDamageReport(), QString());
+        QCOMPARE(filesIn(dir_->path()), QStringList{QStringLiteral("registry.json")});
+
+        // A write keeps what it does not touch, down to the parts this program does not know.
+        registry.writeInteger(QStringLiteral("Build"), 919);
+        const QJsonObject written = QJsonDocument::fromJson(contentOf(store_)).object();
+        QCOMPARE(written.value(QStringLiteral("HKEY_USERS")).toObject().keys(),
+                 QStringList{QStringLiteral("S-1")});
+        const QJsonObject values = written.value(QStringLiteral("HKEY_LOCAL_MACHINE"))
+                                       .toObject()
+                                       .value(QStringLiteral("Software\\Morvane\\Zinkat"))
+                                       .toObject();
+        QCOMPARE(
+            QJsonDocument(QJsonObject{{"Bad", values.value(QStringLiteral("Bad"))}})
+                .toJson(QJsonDocument::Compact),
+            QJsonDocument::fromJson("{\"Bad\": " + entry + "}").toJson(QJsonDocument::Compact));
+        QCOMPARE(registry.readInteger(QStringLiteral("Build")), 919);
+    }
+
+    // Key paths and value names compare without regard to case. Stored under several spellings,
+    // a key holds the values of all; where two hold the same value, the spelling that sorts
+    // first gives it, and a write replaces it in all of them.
+    void keysDifferingOnlyInCaseKeepEveryValue() {
+        putFile(store_, R"({"HKEY_LOCAL_MACHINE": {
+            "Software\\Morvane\\Zinkat": {"Build": {"type": "REG_DWORD", "value": 918},
+                                          "SoundFon": {"type": "REG_DWORD", "value": 1}},
+            "software\\morvane\\zinkat": {"build": {"type": "REG_DWORD", "value": 5},
+                                          "SoundMiss": {"type": "REG_DWORD", "value": 1}},
+            "\\SOFTWARE\\Morvane\\Zinkat\\": {"BendForm": {"type": "REG_DWORD", "value": 1},
+                                             "Version": {"type": "REG_SZ", "value": "1.0"},
+                                             "version": {"type": "REG_SZ", "value": "0.9"}}}})");
+        const auto readAll = [&](Registry& registry) {
+            QStringList seen;
+            for (const char* name : {"SoundFon", "SoundMiss", "BendForm", "Build"})
+                seen << QString::number(registry.readInteger(QString::fromLatin1(name)));
+            seen << registry.readString(QStringLiteral("VERSION"));
+            return seen;
+        };
+        {
+            Registry registry = machineRegistry(store_);
+            QVERIFY(registry.openKey(QStringLiteral("\\SOFTWARE\\MORVANE\\ZINKAT"), false));
+            QCOMPARE(readAll(registry), (QStringList{"1", "1", "1", "918", "1.0"}));
+            registry.writeInteger(QStringLiteral("BUILD"), 920);
+            registry.writeString(QStringLiteral("version"), QStringLiteral("1.0 PRO"));
+            QCOMPARE(readAll(registry), (QStringList{"1", "1", "1", "920", "1.0 PRO"}));
+        }
+        // After the writes a new reader finds every value; no spelling of a written value is left.
+        Registry again = machineRegistry(store_);
+        QVERIFY(again.openKey(kSettingsKey, false));
+        QCOMPARE(readAll(again), (QStringList{"1", "1", "1", "920", "1.0 PRO"}));
+        const QByteArray written = contentOf(store_);
+        QCOMPARE(written.count("\"Build\""), 1);
+        QCOMPARE(written.count("\"build\""), 0);
+        QCOMPARE(written.toLower().count("\"version\""), 1);
+    }
+
+    void readsAgainOnlyWhenTheFileChanged_data() {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("replaced by another program") << false;
+        QTest::newRow("edited in place") << true;
+    }
+
+    void readsAgainOnlyWhenTheFileChanged() {
+        QFETCH(bool, inPlace);
+        const auto storeWith = [](int build) {
+            return QByteArray(R"({"HKEY_LOCAL_MACHINE": {"Software": {"Build": {"type":
+                "REG_DWORD", "value": )") +
+                   QByteArray::number(build) + "}}}}";
+        };
+        putFile(store_, storeWith(1));
+        Registry registry = machineRegistry(store_);
+        QVERIFY(registry.openKey(QStringLiteral("\\Software"), false));
+        QCOMPARE(registry.readInteger(QStringLiteral("Build")), 1);
+        if (inPlace) {
+            QFile file(store_);
+            QVERIFY(file.open(QIODevice::ReadWrite));  // same file, another size
+            file.write(storeWith(20000));
+        } else {
+            const QString other = dir_->filePath(QStringLiteral("other.json"));
+            putFile(other, storeWith(2));  // the same size
+            QVERIFY(::rename(QFile::encodeName(other), QFile::encodeName(store_)) == 0);
+        }
+        QCOMPARE(registry.readInteger(QStringLiteral("Build")), inPlace ? 20000 : 2);
+    }
+
+    // A file-size limit fails writes the way a full disk does.
+    void fullDiskKeepsTheOldStore_data() {
+        QTest::addColumn<int>("values");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("small store, fits Qt's write buffer") << 20 << 1000;
+        QTest::newRow("large store") << 5000 << 64 * 1024;
+    }
+
+    void fullDiskKeepsTheOldStore() {
+        QFETCH(int, values);
+        QFETCH(int, limit);
+        QJsonObject settings;
+        for (int i = 0; i < values; ++i) {
+            settings.insert(QStringLiteral("Value%1").arg(i),
+                            QJsonObject{{"type", "REG_DWORD"}, {"value", i}});
+        }
+        putFile(
+            store_,
+            QJsonDocument(QJsonObject{{"HKEY_LOCAL_MACHINE", QJsonObject{{"Software", settings}}}})
+                .toJson());
+        const QByteArray before = contentOf(store_);
+        QVERIFY(before.size() > limit);
+        Registry registry = machineRegistry(store_);
+        QVERIFY(registry.openKey(QStringLiteral("\\Software"), false));
+        QString error;
+        {
+            FileSizeLimit full(limit);
+            QVERIFY(full.active());
+            error = registryErrorOf([&] { registry.writeInteger(QStringLiteral("Build"), 918); });
+        }
+        QCOMPARE(error, QStringLiteral("Failed to set data for 'Build'"));
+        QCOMPARE(contentOf(store_), before);
+        QCOMPARE(filesIn(dir_->path()), QStringList{QStringLiteral("registry.json")});
+        QCOMPARE(registry.readInteger(QStringLiteral("Value1")), 1);
+
+        registry.writeInteger(QStringLiteral("Build"), 918);
+        Registry again = machineRegistry(store_);
+        QVERIFY(again.openKey(QStringLiteral("\\Software"), false));
+        QCOMPARE(again.readInteger(QStringLiteral("Build")), 918);
+    }
+
+    void removesTemporariesOfAKilledWrite() {
+        putFile(store_, "{}");
+        putFile(store_ + QStringLiteral(".QxZtAb"), "{\"HKEY_LOC");
+        putFile(dir_->filePath(QStringLiteral("notes.txt")), "mine");
+        Registry registry = machineRegistry(store_);
+        QCOMPARE(filesIn(dir_->path()),
+                 (QStringList{QStringLiteral("notes.txt"), QStringLiteral("registry.json")}));
     }
 
     void acceptsAStoreWrittenByHand() {
