@@ -1,0 +1,100 @@
+// Makes the seed corpus of the fuzz targets from files the program's own code writes: a store
+// after the settings save, an account list and history files after adds, a select, three games
+// and the exit save. Usage: fuzz_seeds CORPUS_DIR (fuzz/corpus).
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "accounts/AccountCommands.h"
+#include "bench/HeadlessAccountView.h"
+#include "platform/Clock.h"
+#include "platform/Registry.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+QByteArray bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void put(const QString& corpus, const QString& target, const QString& name,
+         const QByteArray& content) {
+    QDir().mkpath(corpus + u'/' + target);
+    QFile file(corpus + u'/' + target + u'/' + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(file.fileName()));
+        std::exit(1);
+    }
+}
+
+void settingsSave(platform::Registry& reg) {
+    reg.setRootKey(platform::RootKey::LocalMachine);
+    reg.openKey(QStringLiteral("\\Software\\Morvane\\Zinkat"), true);
+    reg.writeString(QStringLiteral("Version"), QStringLiteral("1.0 PRO"));
+    reg.writeInteger(QStringLiteral("VersionSys"), 10);
+    reg.writeInteger(QStringLiteral("Build"), 918);
+    for (const char* name : {"SoundFon", "SoundCaptured", "SoundMiss", "SoundReward", "BendForm"})
+        reg.writeInteger(QString::fromLatin1(name), name[0] == 'S' ? 1 : 0);
+    reg.writeInteger(QStringLiteral("BendFormValue"), 120);
+    reg.writeInteger(QStringLiteral("AutoPreLoadOnStart"), 1);
+}
+
+// Commands of the accounts target: add (0), select (1), delete (2), game (3), restart (4).
+QByteArray add(const QByteArray& name) {
+    return QByteArray(1, 0x06) + char(name.size()) + name;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds CORPUS_DIR\n");
+        return 2;
+    }
+    const QString corpus = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    QDir().mkdir(QStringLiteral("log"));
+    platform::writeLines(QStringLiteral("profile.ini"), {});
+
+    platform::Registry reg(QStringLiteral("registry.json"), 2400);
+    platform::ManualClock clock(QDateTime(QDate(2026, 3, 14), QTime(9, 41, 7)));
+    HeadlessAccountView view;
+    accounts::HistoryList history;
+    accounts::AccountCommands commands(view, history, clock, reg);
+    commands.startUpLoad(true);
+    for (const QString& name : {QStringLiteral("Аня"), QStringLiteral("Bob")}) {
+        view.editNewName = name;
+        commands.add();
+    }
+    put(corpus, QStringLiteral("history_file"), QStringLiteral("new_account.log"),
+        bytes(QStringLiteral("log/Bob.log")));
+    view.selected = 0;
+    commands.select();
+    for (int game = 0; game < 3; ++game) {
+        QStringList shown;
+        for (int k = 0; k < 8; ++k) shown << QString::number(40 + 7 * game + k);
+        commands.appendGameRecord(shown, {3, 5, 8, 4, 2, 1, 0, 0, 0, 0});
+        clock.advance(200'000);
+    }
+    commands.exitSave();
+    settingsSave(reg);
+
+    const QByteArray saved = bytes(QStringLiteral("log/Аня.log"));
+    put(corpus, QStringLiteral("history_file"), QStringLiteral("three_games.log"), saved);
+    put(corpus, QStringLiteral("record_line"), QStringLiteral("three_games.log"), saved);
+    put(corpus, QStringLiteral("registry"), QStringLiteral("registry.json"),
+        bytes(QStringLiteral("registry.json")));
+    const QByteArray list = bytes(QStringLiteral("profile.ini"));
+    // The list, then: add "Cat", select row 2, two games, restart, delete row 1, select row 0.
+    put(corpus, QStringLiteral("accounts"), QStringLiteral("list_and_commands"),
+        list + '\0' + add("Cat") + "\x01\x02" + "\x03" + QByteArray(18, 30) + "\x03" +
+            QByteArray(18, 45) + "\x04" + "\x02\x01" + QByteArray("\x01\x00", 2));
+    // No list: add two, select, a game, restart without autoload, select again.
+    put(corpus, QStringLiteral("accounts"), QStringLiteral("commands_only"),
+        add("Ann") + add("Ёж") + "\x01\x01" + "\x03" + QByteArray(18, 20) + "\x05" + "\x01\x01");
+    std::printf("seeds written to %s\n", qUtf8Printable(corpus));
+    return 0;
+}
