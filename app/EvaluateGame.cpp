@@ -1,6 +1,6 @@
-#include "accounts/UBrowserAnaliz.h"
+#include "accounts/ui/UBrowserAnaliz.h"
 #include "app/Unit1.h"
-#include "evaluation/UStatistic.h"
+#include "evaluation/ui/UStatistic.h"
 
 // The end of a game: figures into the statistics window, the record into the history, and the
 // window shown over the main window.

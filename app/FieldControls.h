@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "game/Sprite.h"
-#include "platform/Picture.h"
+#include "platform/ui/Picture.h"
 
 // A target: the orb picture, stretched to its square, which the rules move and resize.
 class TargetPicture : public platform::Picture, public game::Sprite {

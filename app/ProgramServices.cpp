@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "platform/Registry.h"
+#include "platform/ui/ErrorMessageBox.h"
 
 void nameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("Zinkat"));
@@ -24,6 +25,7 @@ void prepareApplication() {
     nameApplication();
     QApplication::setDesktopFileName(QStringLiteral("com.morvane.Zinkat"));
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::installErrorMessageBox();
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("Bell MT"), QStringLiteral("DejaVu Serif"));
     QFont::insertSubstitution(QStringLiteral("Starcraft"), QStringLiteral("DejaVu Sans Mono"));

@@ -2,16 +2,17 @@
 
 #include "app/Services.h"
 #include "platform/Clock.h"
-#include "platform/SdlSoundPlayer.h"
 #include "platform/Timer.h"
+#include "platform/sound/SdlSoundPlayer.h"
 
 // The program's name and version, for the command line and the window system.
 void nameApplication();
 // Whether the command line asks only for a text (--help, --version), which needs no display.
 bool answersWithoutWindows(int argc, char** argv);
 
-// Names the application, ends it only when the main window closes, and gives the faces the
-// windows name that a Linux desktop lacks a close stand-in (sizes and weights stay).
+// Names the application, ends it only when the main window closes, shows every error in the
+// real error box, and gives the faces the windows name that a Linux desktop lacks a close
+// stand-in (sizes and weights stay).
 void prepareApplication();
 
 // The real platform services: the system clock, timers on the event loop, SDL sound and the

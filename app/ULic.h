@@ -2,8 +2,8 @@
 
 #include <QPlainTextEdit>
 
-#include "platform/Form.h"
-#include "platform/Picture.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Picture.h"
 
 // The credits splash, shown once at the main window's first activation.
 class TFLicensing : public platform::Form {

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/Form.h"
-#include "platform/Picture.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Picture.h"
 
 // The About window: modal, borderless, always translucent. A click anywhere closes it, except
 // on the two edits (their text can be selected and copied) and on the maker's button.

@@ -4,12 +4,12 @@
 #include <QPalette>
 #include <QTimer>
 
-#include "accounts/UBrowserAnaliz.h"
+#include "accounts/ui/UBrowserAnaliz.h"
 #include "app/ChangeLog.h"
 #include "app/FieldControls.h"
 #include "app/ULic.h"
 #include "app/Uaboutme.h"
-#include "evaluation/UStatistic.h"
+#include "evaluation/ui/UStatistic.h"
 #include "platform/ErrorBox.h"
 
 TForm1* Form1 = nullptr;

@@ -11,9 +11,9 @@
 
 #include "app/Services.h"
 #include "game/Game.h"
-#include "platform/Form.h"
-#include "platform/Picture.h"
 #include "platform/Registry.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Picture.h"
 
 class TargetPicture;
 class ScoreLabel;

@@ -1,5 +1,5 @@
 #include "app/Unit1.h"
-#include "evaluation/UStatistic.h"
+#include "evaluation/ui/UStatistic.h"
 
 // The commands of the menu "Вид". The statistics window follows the main window in
 // transparency, level, title bar and size; the menu bar is the main window's own.

@@ -1,10 +1,10 @@
 #include "app/WindowSet.h"
 
-#include "accounts/UBrowserAnaliz.h"
+#include "accounts/ui/UBrowserAnaliz.h"
 #include "app/ULic.h"
 #include "app/Uaboutme.h"
 #include "app/Unit1.h"
-#include "evaluation/UStatistic.h"
+#include "evaluation/ui/UStatistic.h"
 #include "platform/ErrorBox.h"
 
 WindowSet::WindowSet(const Services& services) {

@@ -18,11 +18,11 @@
 #include "app/FieldControls.h"
 #include "app/Unit1.h"
 #include "app/WindowSet.h"
-#include "evaluation/UStatistic.h"
+#include "evaluation/ui/UStatistic.h"
 #include "platform/Clock.h"
 #include "platform/ErrorBox.h"
-#include "platform/SdlSoundPlayer.h"
 #include "platform/VirtualScheduler.h"
+#include "platform/sound/SdlSoundPlayer.h"
 #include "support/ToneWav.h"
 
 namespace {

@@ -18,7 +18,7 @@
 
 #include "accounts/HistoryFile.h"
 #include "accounts/RecordLine.h"
-#include "accounts/UBrowserAnaliz.h"
+#include "accounts/ui/UBrowserAnaliz.h"
 #include "platform/Clock.h"
 #include "platform/TextFile.h"
 

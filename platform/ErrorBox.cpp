@@ -1,7 +1,7 @@
 #include "platform/ErrorBox.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <cstdio>
+#include <utility>
 
 #include "platform/Errors.h"
 
@@ -19,22 +19,18 @@ void showErrorBox(const QString& message) {
         sink()(message);
         return;
     }
-    const QString title = QApplication::applicationDisplayName().isEmpty()
-                              ? QStringLiteral("Zinkat")
-                              : QApplication::applicationDisplayName();
-    QMessageBox::critical(QApplication::activeWindow(), title, message);
+    std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 void setErrorSink(ErrorSink s) {
     sink() = std::move(s);
 }
 
-ErrorRecorder::ErrorRecorder() {
-    setErrorSink([this](const QString& m) { messages_.append(m); });
-}
+ErrorRecorder::ErrorRecorder()
+    : previous_(std::exchange(sink(), [this](const QString& m) { messages_.append(m); })) {}
 
 ErrorRecorder::~ErrorRecorder() {
-    setErrorSink({});
+    sink() = std::move(previous_);
 }
 
 void runHandler(const std::function<void()>& handler) {

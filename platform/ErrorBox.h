@@ -6,13 +6,15 @@
 
 namespace platform {
 
-// The standard error box. Tests install a recorder instead, since a modal box would block them.
+// The standard error box. The rules only name the message; where it goes is the sink's choice:
+// the program installs the real box (platform/ui/ErrorMessageBox.h), tests a recorder, since a
+// modal box would block them. With no sink the message goes to the standard error stream.
 void showErrorBox(const QString& message);
 
 using ErrorSink = std::function<void(const QString&)>;
-void setErrorSink(ErrorSink sink);  // an empty sink restores the real box
+void setErrorSink(ErrorSink sink);  // an empty sink writes to the standard error stream
 
-// Records every error box for a test and restores the real box when it goes out of scope.
+// Records every error box for a test and puts the sink before it back when it goes out of scope.
 class ErrorRecorder {
 public:
     ErrorRecorder();
@@ -24,6 +26,7 @@ public:
 
 private:
     QStringList messages_;
+    ErrorSink previous_;
 };
 
 // Every event handler runs inside this: an error ends the handler in the error box, never

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "WorkingDir.h"
-#include "accounts/UBrowserAnaliz.h"
+#include "accounts/ui/UBrowserAnaliz.h"
 #include "platform/Clock.h"
 #include "platform/ErrorBox.h"
 #include "platform/Registry.h"

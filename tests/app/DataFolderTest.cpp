@@ -12,7 +12,7 @@
 #include "app/DataFolder.h"
 #include "app/Program.h"
 #include "platform/ErrorBox.h"
-#include "platform/SdlSoundPlayer.h"
+#include "platform/sound/SdlSoundPlayer.h"
 #include "support/Files.h"
 #include "support/TestRegistry.h"
 #include "support/ToneWav.h"

@@ -7,7 +7,7 @@
 #include "AppFixture.h"
 #include "app/FieldControls.h"
 #include "app/Unit1.h"
-#include "evaluation/UStatistic.h"
+#include "evaluation/ui/UStatistic.h"
 #include "support/TestRegistry.h"
 
 namespace {

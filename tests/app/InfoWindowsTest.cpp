@@ -10,7 +10,7 @@
 #include "app/ULic.h"
 #include "app/Uaboutme.h"
 #include "app/Unit1.h"
-#include "evaluation/UStatistic.h"
+#include "evaluation/ui/UStatistic.h"
 #include "platform/Registry.h"
 #include "support/TestRegistry.h"
 

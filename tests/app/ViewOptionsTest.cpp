@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 #include "CreditsSplash.h"
 #include "app/Unit1.h"
-#include "evaluation/UStatistic.h"
+#include "evaluation/ui/UStatistic.h"
 #include "platform/Registry.h"
 #include "support/TestRegistry.h"
 

@@ -2,12 +2,12 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "accounts/UBrowserAnaliz.h"
+#include "accounts/ui/UBrowserAnaliz.h"
 #include "app/FieldControls.h"
 #include "app/ULic.h"
 #include "app/Uaboutme.h"
 #include "app/Unit1.h"
-#include "evaluation/UStatistic.h"
+#include "evaluation/ui/UStatistic.h"
 #include "support/TestRegistry.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "FinishedGame.h"
 #include "evaluation/GameFigures.h"
-#include "evaluation/UStatistic.h"
+#include "evaluation/ui/UStatistic.h"
 #include "support/TestRegistry.h"
 
 namespace {
@@ -31,7 +31,7 @@ void checkSeries(QLineSeries* series, const evaluation::SeriesPoints& expected) 
         QCOMPARE(points[i].x(), qreal(i));
         QCOMPARE(points[i].y(), qreal(expected.values[i]));
     }
-    QCOMPARE(series->color(), expected.colour);
+    QCOMPARE(series->color(), QColor::fromRgb(expected.colour));
     auto* chart = series->chart();
     QVERIFY(chart);
     const auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
@@ -377,9 +377,9 @@ private slots:
 
         // The worked action-rate example.
         QCOMPARE(w.EditAccureDynamic->text(), QStringLiteral("3"));
-        checkSeries(w.Series1, {QColor(255, 0, 0), {0, 3, 1, 1}});
-        checkSeries(w.Series8, {QColor(255, 0, 0), {3, -2, 0, 0}});
-        checkSeries(w.Series10, {QColor(0, 0, 0), {0, 0, 0, 0}});
+        checkSeries(w.Series1, {0xFF0000, {0, 3, 1, 1}});
+        checkSeries(w.Series8, {0xFF0000, {3, -2, 0, 0}});
+        checkSeries(w.Series10, {0x000000, {0, 0, 0, 0}});
         QCOMPARE(toList({w.ActionHistogram.begin(), w.ActionHistogram.end()}),
                  (QList<qint32>{0, 2, 0, 1, 0, 0, 0, 0, 0, 0}));
         QCOMPARE(w.ActionHistogramLength, 4);
@@ -451,9 +451,9 @@ private slots:
         QCOMPARE(w.EditeactionDynamic->text(), QStringLiteral("0"));
         QCOMPARE(w.EditCaptureDynamic->text(), QStringLiteral("0"));
         QCOMPARE(w.EditAccureDynamic->text(), QStringLiteral("0"));
-        checkSeries(w.Series4, {QColor(255, 0, 0), {50}});
+        checkSeries(w.Series4, {0xFF0000, {50}});
         QCOMPARE(w.Series5->count(), 0);
-        checkSeries(w.Series1, {QColor(255, 0, 0), {0}});
+        checkSeries(w.Series1, {0xFF0000, {0}});
         QCOMPARE(w.Series9Bars->count(), 0);
         QCOMPARE(w.ActionHistogramLength, 0);
         QCOMPARE(lines(w.Memo1).last(), QStringLiteral("Время кликов:"));

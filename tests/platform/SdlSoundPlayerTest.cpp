@@ -5,7 +5,7 @@
 #include <QtEndian>
 #include <cmath>
 
-#include "platform/SdlSoundPlayer.h"
+#include "platform/sound/SdlSoundPlayer.h"
 #include "support/Files.h"
 #include "support/TestRegistry.h"
 #include "support/ToneWav.h"

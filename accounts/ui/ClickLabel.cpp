@@ -1,4 +1,4 @@
-#include "accounts/ClickLabel.h"
+#include "accounts/ui/ClickLabel.h"
 
 #include <QMouseEvent>
 

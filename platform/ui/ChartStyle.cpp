@@ -1,4 +1,4 @@
-#include "evaluation/ChartStyle.h"
+#include "platform/ui/ChartStyle.h"
 
 #include <QGraphicsLayout>
 #include <QLinearGradient>

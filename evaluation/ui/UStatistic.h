@@ -13,10 +13,10 @@
 #include <array>
 
 #include "evaluation/ActionRate.h"
-#include "evaluation/LineMemo.h"
+#include "evaluation/ui/LineMemo.h"
 #include "game/GameState.h"
-#include "platform/Form.h"
-#include "platform/Picture.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Picture.h"
 
 namespace evaluation {
 struct GameFigures;

@@ -1,4 +1,4 @@
-#include "evaluation/LineMemo.h"
+#include "evaluation/ui/LineMemo.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -1,4 +1,4 @@
-#include "accounts/BrowserHelpText.h"
+#include "accounts/ui/BrowserHelpText.h"
 
 namespace accounts {
 

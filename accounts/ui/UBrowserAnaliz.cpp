@@ -1,9 +1,9 @@
-#include "accounts/UBrowserAnaliz.h"
+#include "accounts/ui/UBrowserAnaliz.h"
 
 #include <QFont>
 #include <QVBoxLayout>
 
-#include "accounts/BrowserHelpText.h"
+#include "accounts/ui/BrowserHelpText.h"
 #include "platform/ErrorBox.h"
 
 TFBrowserAnalize* FBrowserAnalize = nullptr;

@@ -13,13 +13,13 @@
 #include <memory>
 
 #include "accounts/AccountCommands.h"
-#include "accounts/BrowserCharts.h"
-#include "accounts/ClickLabel.h"
 #include "accounts/HistoryList.h"
+#include "accounts/ui/BrowserCharts.h"
+#include "accounts/ui/ClickLabel.h"
 #include "platform/Clock.h"
-#include "platform/Form.h"
-#include "platform/Picture.h"
 #include "platform/Registry.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Picture.h"
 
 // The analysis browser: the account manager, the history list and its charts.
 class TFBrowserAnalize : public platform::Form, private accounts::AccountView {

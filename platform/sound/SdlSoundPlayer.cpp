@@ -1,4 +1,4 @@
-#include "platform/SdlSoundPlayer.h"
+#include "platform/sound/SdlSoundPlayer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

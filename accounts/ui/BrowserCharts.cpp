@@ -1,4 +1,4 @@
-#include "accounts/BrowserCharts.h"
+#include "accounts/ui/BrowserCharts.h"
 
 #include <QGraphicsLayout>
 #include <QRadialGradient>

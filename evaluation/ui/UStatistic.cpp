@@ -1,4 +1,4 @@
-#include "evaluation/UStatistic.h"
+#include "evaluation/ui/UStatistic.h"
 
 #include <QEvent>
 #include <QLinearGradient>
@@ -7,8 +7,8 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "evaluation/ChartStyle.h"
 #include "evaluation/GameFigures.h"
+#include "platform/ui/ChartStyle.h"
 
 TFStatistic* FStatistic = nullptr;
 
@@ -206,7 +206,7 @@ void fillLineChart(QChartView* view,
     qint32 low = 0, high = 1;
     size_t points = 0;
     for (const auto& [series, data] : lines) {
-        chartstyle::fillLine(series, data->values, data->colour);
+        chartstyle::fillLine(series, data->values, QColor::fromRgb(data->colour));
         points = std::max(points, data->values.size());
         for (const qint32 v : data->values) {
             low = std::min(low, v);

@@ -1,4 +1,4 @@
-#include "platform/Picture.h"
+#include "platform/ui/Picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
