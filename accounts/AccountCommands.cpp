@@ -87,7 +87,7 @@ void AccountCommands::select() {
     if (row < 0 || row >= names.size()) throw platform::ListIndexError(row);
     const QString name = names[row];
     logAccount(name, QStringLiteral("Loading..."));
-    history_.setLines(readHistoryFile(name, &historyEncoding_));
+    historyEncoding_ = readHistoryInto(history_, name);
     view_.setShadowName(name);
     const LoadOutcome outcome = checkHistory(history_, name, records_);
     reportLoad(name, outcome, true);
@@ -164,7 +164,7 @@ void AccountCommands::appendGameRecord(const QStringList& shownFigures,
 void AccountCommands::saveFinishedGame() {
     const QString name = view_.currentName();
     if (name.isEmpty() || history_.size() <= 1) return;
-    WriteHistory(history_.lines(), name, historyEncoding_);
+    WriteHistory(history_, name, historyEncoding_);
 }
 
 }  // namespace accounts

@@ -26,10 +26,10 @@ bool fitsFileNameLimit(const QString& name) {
     return QFile::encodeName(name).size() <= kMaxNameBytes;
 }
 
-QStringList readHistoryFile(const QString& name, platform::TextEncoding* encoding) {
+platform::TextEncoding readHistoryInto(HistoryList& history, const QString& name) {
     const QString file = historyFileName(name);
     if (!isSafeAccountName(name)) throw platform::FileOpenError(file);
-    return platform::readLines(file, encoding);
+    return history.setFileBytes(platform::readBytes(file));
 }
 
 namespace {
@@ -47,13 +47,13 @@ bool canBeIntegrityLine(const QString& line) {
 
 LoadOutcome checkHistory(HistoryList& history, const QString& name, RecordList& records) {
     if (history.size() < 2) return LoadOutcome::Short;
-    const QString stored = history.lines().last();
+    const QString stored = history.line(history.size() - 1);
     history.removeLast();
     // A last line that no integrity line can equal fails at once; the lines above it are not
     // parsed, so a file with an empty line at its end fails rather than stopping on its real
     // integrity line.
     if (canBeIntegrityLine(stored)) {
-        records = ParseHistory(history.lines());
+        records = ParseHistory(history);
         if (ComputeIntegrityLine(records, history.size(), static_cast<int>(name.size())) == stored)
             return LoadOutcome::Passed;
     }
@@ -64,22 +64,28 @@ LoadOutcome checkHistory(HistoryList& history, const QString& name, RecordList& 
 
 LoadOutcome LoadHistory(HistoryList& history, const QString& name, RecordList& records,
                         platform::TextEncoding* encoding) {
-    history.setLines(readHistoryFile(name, encoding));
+    const platform::TextEncoding read = readHistoryInto(history, name);
+    if (encoding) *encoding = read;
     return checkHistory(history, name, records);
 }
 
 void WriteHistory(const QStringList& lines, const QString& name, platform::TextEncoding encoding) {
+    HistoryList history;
+    history.setLines(lines);
+    WriteHistory(history, name, encoding);
+}
+
+void WriteHistory(HistoryList& history, const QString& name, platform::TextEncoding encoding) {
     const QString file = historyFileName(name);
     if (!isSafeAccountName(name)) throw platform::FileCreateError(file);
-    const RecordList records = ParseHistory(lines);
+    const RecordList records = ParseHistory(history);
     const QString integrity =
-        ComputeIntegrityLine(records, lines.size(), static_cast<int>(name.size()));
-    // The integrity line goes to the file only; the list never holds it.
-    platform::writeLines(file, lines + QStringList{integrity}, encoding);
+        ComputeIntegrityLine(records, history.size(), static_cast<int>(name.size()));
+    history.writeFile(file, integrity, encoding);
 }
 
 void SaveHistory(HistoryList& history, const QString& name, platform::TextEncoding encoding) {
-    WriteHistory(history.lines(), name, encoding);
+    WriteHistory(history, name, encoding);
     history.clear();
 }
 

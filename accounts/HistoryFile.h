@@ -25,10 +25,10 @@ bool isSafeAccountName(const QString& name);
 constexpr qsizetype kMaxNameBytes = 236;
 bool fitsFileNameLimit(const QString& name);
 
-// The lines of an account's history file; encoding, when given, receives the one it was read
-// in. Throws platform::FileOpenError when it cannot be read, and for a name that would leave the
-// folder "log", which is never opened.
-QStringList readHistoryFile(const QString& name, platform::TextEncoding* encoding = nullptr);
+// Reads the account's history file into the list, in one pass; returns the encoding it was read
+// in. Throws platform::FileOpenError when it cannot be read, and for a name that would leave
+// the folder "log", which is never opened.
+platform::TextEncoding readHistoryInto(HistoryList& history, const QString& name);
 
 // The check of a history just read into the list: fewer than two lines is Short; otherwise the
 // last line is taken off as the stored integrity line and compared with the one computed from
@@ -44,6 +44,10 @@ LoadOutcome LoadHistory(HistoryList& history, const QString& name, RecordList& r
 // given, through a temporary file, so a failed write (platform::FileCreateError) leaves the old
 // file as it was.
 void WriteHistory(const QStringList& lines, const QString& name,
+                  platform::TextEncoding encoding = platform::TextEncoding::Utf8);
+
+// The same for the history list, without a copy of its lines.
+void WriteHistory(HistoryList& history, const QString& name,
                   platform::TextEncoding encoding = platform::TextEncoding::Utf8);
 
 // WriteHistory, then empties the list. When the write fails the list is as it was before the

@@ -23,5 +23,7 @@ using RecordList = std::vector<HistoryRecord>;
 // Rebuilds the records from every line of the history list, first to last. A field that is not a
 // decimal integer throws platform::ConvertError with its three characters.
 RecordList ParseHistory(const QStringList& lines);
+class HistoryList;
+RecordList ParseHistory(const HistoryList& history);
 
 }  // namespace accounts

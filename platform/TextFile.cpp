@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -45,6 +46,16 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
+// A player's own copy such as "profile.ini.backup" or "Bob.log.Before" has the same shape as a
+// temporary file; a temporary's six random characters are almost never one word like that.
+bool looksLikeAWord(QStringView six) {
+    for (qsizetype i = 0; i < six.size(); ++i) {
+        if (!six[i].isLetter()) return false;
+        if (i > 1 && six[i].isUpper() != six[1].isUpper()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace testing {
@@ -79,12 +90,65 @@ void writeLines(const QString& path, const QStringList& lines, TextEncoding enco
         throw FileCreateError(path);
 }
 
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw FileOpenError(path);
+    return file.readAll();
+}
+
+bool isValidUtf8(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        // Plain ASCII eight bytes at a time: nearly every byte of a history.
+        while (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            if (word & 0x8080808080808080ull) break;
+            p += 8;
+        }
+        if (p == end) break;
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int more;
+        unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0) low = 0xA0;   // no overlong forms
+            if (c == 0xED) high = 0x9F;  // no surrogates
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+        } else {
+            return false;
+        }
+        if (end - p <= more) return false;
+        if (p[1] < low || p[1] > high) return false;
+        for (int i = 2; i <= more; ++i)
+            if ((p[i] & 0xC0) != 0x80) return false;
+        p += more + 1;
+    }
+    return true;
+}
+
+void writeBytes(const QString& path, QByteArrayView bytes) {
+    if (!replaceFileContent(path, bytes, std::exchange(failAfterBytes, std::nullopt)))
+        throw FileCreateError(path);
+}
+
 void removeStaleTemporaryFiles(const QString& folder, const QString& fileName) {
     const QRegularExpression temporary(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(fileName) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
     const QDir dir(folder);
     for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (entry.isSymLink() || !temporary.match(entry.fileName()).hasMatch()) continue;
+        if (looksLikeAWord(entry.fileName().right(6))) continue;
         QFile::remove(entry.filePath());
     }
 }

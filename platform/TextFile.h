@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -23,9 +25,17 @@ QStringList readLines(const QString& path, TextEncoding* encoding = nullptr);
 void writeLines(const QString& path, const QStringList& lines,
                 TextEncoding encoding = TextEncoding::Utf8);
 
+// The same at the level of bytes, for callers that keep a file's bytes as they are: the whole
+// file (FileOpenError when it cannot be read), and whether bytes are valid UTF-8 without making
+// text of them; writeBytes puts bytes in place as writeLines does (FileCreateError).
+QByteArray readBytes(const QString& path);
+bool isValidUtf8(QByteArrayView bytes);
+void writeBytes(const QString& path, QByteArrayView bytes);
+
 // Removes what writes into folder left behind when the program was killed half-way: the
 // temporary files named fileName + "." + six letters or digits. Only regular files of that name
-// are removed; the file itself and anything else stay.
+// are removed, and none whose six letters read as a word ("backup", "Before", "COPYOF"): the file
+// itself and anything else stay.
 void removeStaleTemporaryFiles(const QString& folder, const QString& fileName);
 
 namespace testing {

@@ -225,6 +225,9 @@ private slots:
         QTest::newRow("temporary of the list") << "profile.ini.AbQxZt" << true;
         QTest::newRow("letters and digits") << "profile.ini.a1B2c3" << true;
         QTest::newRow("the list itself") << "profile.ini" << false;
+        QTest::newRow("a player's backup") << "profile.ini.backup" << false;
+        QTest::newRow("a capitalised word") << "profile.ini.Before" << false;
+        QTest::newRow("upper-case word") << "profile.ini.COPYOF" << false;
         QTest::newRow("seven characters") << "profile.ini.AbQxZtu" << false;
         QTest::newRow("five characters") << "profile.ini.AbQxZ" << false;
         QTest::newRow("not a letter") << "profile.ini.Ab-xZt" << false;

@@ -1,0 +1,172 @@
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "accounts/HistoryList.h"
+#include "accounts/HistoryRecord.h"
+#include "platform/Errors.h"
+#include "platform/TextFile.h"
+#include "support/Files.h"
+#include "support/TestRegistry.h"
+
+using accounts::HistoryList;
+using platform::TextEncoding;
+
+Q_DECLARE_METATYPE(platform::TextEncoding)
+
+namespace {
+
+const QByteArray kGame =
+    "045100088071150003002001000000000002005011007004001000000   14.03.2026  12:00:00";
+
+// What the list makes of bytes must be what the text file reader makes of the same file.
+QStringList readByTextFile(const QByteArray& bytes, TextEncoding& encoding) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.log"));
+    putFile(path, bytes);
+    return platform::readLines(path, &encoding);
+}
+
+QString parseError(const std::function<void()>& parse) {
+    try {
+        parse();
+    } catch (const platform::LibraryError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+}  // namespace
+
+class HistoryListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fileBytesReadAsTheTextFileReads_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("CR LF") << QByteArray(kGame + "\r\n" + kGame + "\r\n");
+        QTest::newRow("LF") << QByteArray(kGame + "\n" + kGame + "\n");
+        QTest::newRow("CR") << QByteArray(kGame + "\r" + kGame + "\r");
+        QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd\r\n");
+        QTest::newRow("no end on the last") << QByteArray(kGame + "\r\n" + kGame);
+        QTest::newRow("empty lines") << QByteArray("\r\n\r\n\n\r");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" + kGame + "\r\n");
+        QTest::newRow("UTF-8 name") << QByteArray("000   \xD0\x92\xD0\xB0\xD1\x81\xD1\x8F\r\n");
+        QTest::newRow("Windows-1251 name") << QByteArray("000   \xC2\xE0\xF1\xFF\r\n");
+        QTest::newRow("1251 without an end") << QByteArray("000   \xC2\xE0\xF1\xFF");
+        QTest::newRow("a NUL byte") << QByteArray("a\0b\r\n", 5);
+    }
+    void fileBytesReadAsTheTextFileReads() {
+        QFETCH(QByteArray, bytes);
+        TextEncoding expectedEncoding{};
+        const QStringList expected = readByTextFile(bytes, expectedEncoding);
+        HistoryList list;
+        QCOMPARE(list.setFileBytes(bytes), expectedEncoding);
+        QCOMPARE(list.lines(), expected);
+        QCOMPARE(list.size(), expected.size());
+        QCOMPARE(list.rowCount(), int(expected.size()));
+        for (int row = 0; row < expected.size(); ++row)
+            QCOMPARE(list.data(list.index(row)).toString(), expected[row]);
+    }
+
+    void appendAndRemoveAfterAFileWithoutEnd() {
+        HistoryList list;
+        list.setFileBytes(kGame + "\r\n" + "last");
+        list.append(QStringLiteral("new"));
+        QCOMPARE(list.lines(), (QStringList{QString::fromLatin1(kGame), "last", "new"}));
+        list.removeLast();
+        list.removeLast();
+        list.append(QStringLiteral("again"));
+        QCOMPARE(list.lines(), (QStringList{QString::fromLatin1(kGame), "again"}));
+    }
+
+    void writtenFileHoldsTheLinesAndTheLastLine_data() {
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("UTF-8") << TextEncoding::Utf8
+                               << QByteArray("a\r\n\xD0\x92\xD0\xB0\r\n123\r\n");
+        QTest::newRow("Windows-1251")
+            << TextEncoding::Windows1251 << QByteArray("a\r\n\xC2\xE0\r\n123\r\n");
+    }
+    void writtenFileHoldsTheLinesAndTheLastLine() {
+        QFETCH(TextEncoding, encoding);
+        QFETCH(QByteArray, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("h.log"));
+        HistoryList list;
+        list.setLines({QStringLiteral("a"), QStringLiteral("Ва")});
+        list.writeFile(path, QStringLiteral("123"), encoding);
+        QCOMPARE(contentOf(path), expected);
+        QCOMPARE(list.lines(), (QStringList{"a", "Ва"}));  // the last line is the file's only
+    }
+
+    void failedWriteKeepsTheListAndTheFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("h.log"));
+        putFile(path, "old\r\n");
+        HistoryList list;
+        list.setFileBytes(kGame + "\r\n");
+        platform::testing::failWritesAfterBytes(10);
+        QVERIFY_THROWS_EXCEPTION(platform::FileCreateError,
+                                 list.writeFile(path, QStringLiteral("1"), TextEncoding::Utf8));
+        QCOMPARE(contentOf(path), QByteArray("old\r\n"));
+        QCOMPARE(list.lines(), QStringList{QString::fromLatin1(kGame)});
+        list.append(QStringLiteral("next"));
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list.line(1), QStringLiteral("next"));
+    }
+
+    // Parsing the stored bytes gives what parsing the text gives, errors included.
+    void parseOfTheListEqualsParseOfItsText_data() {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("a game") << QString::fromLatin1(kGame);
+        QTest::newRow("creation line with a Cyrillic name")
+            << QStringLiteral("000000000000000000000000000000000000000000000000000000   Вася");
+        QTest::newRow("signs and blanks")
+            << QStringLiteral("-12 12+12045100088071150003002001000000000002005011007");
+        QTest::newRow("Cyrillic inside the fields")
+            << QStringLiteral("04510008807115000300200100000000000200501100700Ж001000000");
+        QTest::newRow("short line") << QStringLiteral("045100");
+        QTest::newRow("not digits")
+            << QStringLiteral("04510008807115000300200100000000000200501100700xyz000000");
+        QTest::newRow("empty") << QString();
+    }
+    void parseOfTheListEqualsParseOfItsText() {
+        QFETCH(QString, line);
+        HistoryList list;
+        list.setLines({line});
+        accounts::RecordList fromText, fromList;
+        const QString textError = parseError([&] { fromText = accounts::ParseHistory({line}); });
+        const QString listError = parseError([&] { fromList = accounts::ParseHistory(list); });
+        QCOMPARE(listError, textError);
+        QCOMPARE(fromList.size(), fromText.size());
+        if (!fromText.empty()) QCOMPARE(fromList[0].field, fromText[0].field);
+    }
+
+    void utf8CheckAgreesWithQt_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ASCII") << QByteArray("plain text of a history line 0123456789");
+        QTest::newRow("two bytes") << QByteArray("\xD0\x92");
+        QTest::newRow("three bytes") << QByteArray("\xE2\x82\xAC");
+        QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x8E\xAF");
+        QTest::newRow("cut off") << QByteArray("abc\xD0");
+        QTest::newRow("cut off four") << QByteArray("\xF0\x9F\x8E");
+        QTest::newRow("lone continuation") << QByteArray("\x80");
+        QTest::newRow("overlong two") << QByteArray("\xC0\xAF");
+        QTest::newRow("overlong three") << QByteArray("\xE0\x80\xAF");
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80");
+        QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
+        QTest::newRow("F5") << QByteArray("\xF5\x80\x80\x80");
+        QTest::newRow("1251 word") << QByteArray("\xC2\xE0\xF1\xFF");
+        QTest::newRow("long ASCII then bad") << QByteArray(QByteArray(37, 'a') + "\xFF");
+    }
+    void utf8CheckAgreesWithQt() {
+        QFETCH(QByteArray, bytes);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString text = decoder(bytes);
+        QCOMPARE(platform::isValidUtf8(bytes), !decoder.hasError());
+    }
+};
+
+ZINKAT_TEST(HistoryListTest)
+#include "HistoryListTest.moc"
