@@ -12,6 +12,9 @@ using TestFactory = std::function<std::unique_ptr<QObject>()>;
 
 std::vector<TestFactory>& registry();
 
+// Runs every registered test class; 0 when all passed.
+int runRegisteredTests(int argc, char** argv);
+
 struct Registrar {
     explicit Registrar(TestFactory factory) { registry().push_back(std::move(factory)); }
 };

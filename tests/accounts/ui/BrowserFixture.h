@@ -3,7 +3,7 @@
 #include <QTest>
 #include <memory>
 
-#include "WorkingDir.h"
+#include "../WorkingDir.h"
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "platform/Clock.h"
 #include "platform/ErrorBox.h"

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <QValueAxis>
 
-#include "FinishedGame.h"
+#include "../FinishedGame.h"
 #include "evaluation/GameFigures.h"
 #include "evaluation/ui/UStatistic.h"
 #include "support/TestRegistry.h"
