@@ -79,8 +79,8 @@ void AccountCommands::select() {
     registry_.writeString(kCurrentValue, QString());
     view_.setCurrentName(QString());
     history_.clear();
-    records_.clear();
-    view_.clearCharts();  // nothing of the previous account stays on show
+    records_ = RecordList();  // frees them, which clear() would not
+    view_.clearCharts();      // nothing of the previous account stays on show
     view_.setStatus(QStringLiteral("Loading..."));
     const int row = view_.selectedAccount();
     const QStringList names = view_.accountNames();
@@ -107,7 +107,7 @@ void AccountCommands::remove() {
         // Games of that account not saved yet go with it.
         view_.setCurrentName(QString());
         history_.clear();
-        records_.clear();
+        records_ = RecordList();  // frees them, which clear() would not
         view_.clearCharts();
     }
     // A name that would leave the folder "log" names no history of ours; a name listed twice

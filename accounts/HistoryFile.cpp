@@ -58,7 +58,7 @@ LoadOutcome checkHistory(HistoryList& history, const QString& name, RecordList& 
             return LoadOutcome::Passed;
     }
     history.clear();
-    records.clear();
+    records = RecordList();
     return LoadOutcome::Failed;
 }
 
@@ -78,9 +78,7 @@ void WriteHistory(const QStringList& lines, const QString& name, platform::TextE
 void WriteHistory(HistoryList& history, const QString& name, platform::TextEncoding encoding) {
     const QString file = historyFileName(name);
     if (!isSafeAccountName(name)) throw platform::FileCreateError(file);
-    const RecordList records = ParseHistory(history);
-    const QString integrity =
-        ComputeIntegrityLine(records, history.size(), static_cast<int>(name.size()));
+    const QString integrity = ComputeIntegrityLine(history, static_cast<int>(name.size()));
     history.writeFile(file, integrity, encoding);
 }
 

@@ -48,6 +48,12 @@ void readFields(QByteArrayView bytes, HistoryRecord& record) {
 
 }  // namespace
 
+HistoryRecord ParseRecord(QByteArrayView lineBytes) {
+    HistoryRecord record;
+    readFields(lineBytes, record);
+    return record;
+}
+
 RecordList ParseHistory(const HistoryList& history) {
     RecordList records;
     records.reserve(size_t(history.size()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -25,5 +26,7 @@ using RecordList = std::vector<HistoryRecord>;
 RecordList ParseHistory(const QStringList& lines);
 class HistoryList;
 RecordList ParseHistory(const HistoryList& history);
+// One record from the UTF-8 bytes of its line.
+HistoryRecord ParseRecord(QByteArrayView lineBytes);
 
 }  // namespace accounts

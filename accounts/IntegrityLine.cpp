@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "accounts/HistoryList.h"
+
 namespace accounts {
 
 namespace {
@@ -43,36 +45,51 @@ qint32 quot(qint32 a, qint32 b) {
 
 }  // namespace
 
-QString ComputeIntegrityLine(const RecordList& records, qsizetype lineCount, int nameLength) {
+IntegrityLineSums::IntegrityLineSums(qsizetype lineCount, int nameLength)
+    : lineCount_(lineCount), n_(static_cast<qint32>(lineCount)), len_(nameLength) {}
+
+void IntegrityLineSums::addRecord(const HistoryRecord& r) {
     using namespace key;
-    const qint32 n = static_cast<qint32>(lineCount);
-    const qint32 len = nameLength;
-    qint64 s1 = 0, s2 = 0, s3 = 0, s4 = 0, s5 = 0;
-    for (const HistoryRecord& r : records) {
-        const auto& f = r.field;
-        const qint32 t1 =
-            sub(add(add(add(mul(s1Field4, f[4]), mul(s1Field1, f[1])), mul(s1Name, len)), s1Add),
-                quot(add(add(f[4], f[0]), s1QuotAdd), add(n, s1Offset)));
-        const qint32 t2 = sub(add(add(mul(s2Field4, f[4]), mul(s2Field3, f[3])), s2Add),
-                              quot(add(add(f[4], f[2]), s2QuotAdd), n));
-        const qint32 t3 =
-            sub(add(add(add(mul(s3Field3, f[3]), mul(s3Field1, f[1])), mul(s3Name, len)), s3Add),
-                quot(add(add(f[3], f[0]), s3QuotAdd), add(n, s3Offset)));
-        const qint32 t4 =
-            sub(add(quot(mul(add(add(f[3], f[6]), len), s4RatioNum), s4RatioDen), s4Add),
-                quot(add(add(f[6], f[5]), s4QuotAdd), add(n, s4Offset)));
-        const qint32 t5 =
-            sub(add(add(add(mul(s5Field4, f[4]), mul(s5Field6, f[6])), mul(s5Name, len)), s5Add),
-                quot(add(add(f[4], f[5]), s5QuotAdd), n));
-        s1 += t1;
-        s2 += t2;
-        s3 += t3;
-        s4 += t4;
-        s5 += t5;
-    }
-    s1 = s1 * s1Factor + lineCount;
-    return QString::number(s1) + QString::number(s2) + QString::number(s3) + QString::number(s4) +
-           QString::number(s5);
+    const qint32 n = n_;
+    const qint32 len = len_;
+    const auto& f = r.field;
+    const qint32 t1 =
+        sub(add(add(add(mul(s1Field4, f[4]), mul(s1Field1, f[1])), mul(s1Name, len)), s1Add),
+            quot(add(add(f[4], f[0]), s1QuotAdd), add(n, s1Offset)));
+    const qint32 t2 = sub(add(add(mul(s2Field4, f[4]), mul(s2Field3, f[3])), s2Add),
+                          quot(add(add(f[4], f[2]), s2QuotAdd), n));
+    const qint32 t3 =
+        sub(add(add(add(mul(s3Field3, f[3]), mul(s3Field1, f[1])), mul(s3Name, len)), s3Add),
+            quot(add(add(f[3], f[0]), s3QuotAdd), add(n, s3Offset)));
+    const qint32 t4 = sub(add(quot(mul(add(add(f[3], f[6]), len), s4RatioNum), s4RatioDen), s4Add),
+                          quot(add(add(f[6], f[5]), s4QuotAdd), add(n, s4Offset)));
+    const qint32 t5 =
+        sub(add(add(add(mul(s5Field4, f[4]), mul(s5Field6, f[6])), mul(s5Name, len)), s5Add),
+            quot(add(add(f[4], f[5]), s5QuotAdd), n));
+    s1_ += t1;
+    s2_ += t2;
+    s3_ += t3;
+    s4_ += t4;
+    s5_ += t5;
+}
+
+QString IntegrityLineSums::text() const {
+    const qint64 s1 = s1_ * key::s1Factor + lineCount_;
+    return QString::number(s1) + QString::number(s2_) + QString::number(s3_) +
+           QString::number(s4_) + QString::number(s5_);
+}
+
+QString ComputeIntegrityLine(const RecordList& records, qsizetype lineCount, int nameLength) {
+    IntegrityLineSums sums(lineCount, nameLength);
+    for (const HistoryRecord& r : records) sums.addRecord(r);
+    return sums.text();
+}
+
+QString ComputeIntegrityLine(const HistoryList& history, int nameLength) {
+    IntegrityLineSums sums(history.size(), nameLength);
+    for (qsizetype row = 0; row < history.size(); ++row)
+        sums.addRecord(ParseRecord(history.lineBytes(row)));
+    return sums.text();
 }
 
 }  // namespace accounts
