@@ -44,7 +44,7 @@ TForm1::TForm1(const Services& services) : services_(services) {
     Tweeker->setInterval(100);
     TweekerON = services.timers->createTimer();
     TweekerON->setInterval(2500);
-    for (auto& timer : size) {
+    for (auto& timer : sizeTimers) {
         timer = services.timers->createTimer();
         timer->setInterval(65);
     }
@@ -59,7 +59,7 @@ TForm1::TForm1(const Services& services) : services_(services) {
     std::array<platform::Timer*, game::kTargetCount> timers;
     for (int i = 0; i < game::kTargetCount; ++i) {
         sprites[i] = Panel[i];
-        timers[i] = size[i].get();
+        timers[i] = sizeTimers[i].get();
     }
     game_ = std::make_unique<game::Game>(*this, *services.clock, *services.sound, sprites,
                                          game::GameTimers{Tweeker.get(), TweekerON.get(), timers});
@@ -265,7 +265,7 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::FormClick() {
-    game_->FormClick();
+    game_->recordMiss();
 }
 
 void TForm1::BstartClick() {

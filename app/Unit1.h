@@ -1,3 +1,4 @@
+// Main window: Unit1.cpp, SettingsStore.cpp, ViewOptions.cpp, EvaluateGame.cpp, FieldControls.h
 #pragma once
 
 #include <QAction>
@@ -105,7 +106,8 @@ public:
     // Timers.
     std::unique_ptr<platform::Timer> Tweeker;
     std::unique_ptr<platform::Timer> TweekerON;
-    std::array<std::unique_ptr<platform::Timer>, game::kTargetCount> size;  // size, size2..size8
+    // The timers size, size2 .. size8 of targets 1 to 8.
+    std::array<std::unique_ptr<platform::Timer>, game::kTargetCount> sizeTimers;
 
     // game::GameView
     void appendStartTimeLine(const QString& line) override;

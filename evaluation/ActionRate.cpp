@@ -13,8 +13,8 @@ qint32 actionHistogramLength(const ActionHistogramCells& cells) {
 ActionRateFigures EvaluateActionRate(const game::GameState& state) {
     ActionRateFigures f;
     const SlotCounts perSlot = CountCapturesPerSlot(state, kActionSlotWidth);
-    for (qint32 i = 1; i <= perSlot.L; ++i)
-        ++f.ActionHistogram[std::min(perSlot.c[i], kActionHistogramCells - 1)];
+    for (qint32 i = 1; i <= perSlot.lastSlot; ++i)
+        ++f.ActionHistogram[std::min(perSlot.captures[i], kActionHistogramCells - 1)];
     f.ActionHistogramLength = actionHistogramLength(f.ActionHistogram);
     f.perSlot = slotSeries(perSlot);
     f.bars = {kFigureRed, std::vector<qint32>(f.ActionHistogram.begin(),

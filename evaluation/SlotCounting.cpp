@@ -7,31 +7,32 @@ namespace evaluation {
 SlotCounts CountCapturesPerSlot(const game::GameState& state, qint32 w) {
     SlotCounts counts;
     const qint32 n = loggedCaptures(state);
-    counts.c.reserve(n + 1);
-    counts.c.push_back(0);
+    counts.captures.reserve(n + 1);
+    counts.captures.push_back(0);
     qint32 key = state.SessionStart() / w;
     for (qint32 i = 1; i <= n; ++i) {
         const qint32 quotient = state.CaptureTimeLog[i] / w;
         if (quotient == key) {
-            ++counts.c.back();
+            ++counts.captures.back();
         } else {
-            counts.c.push_back(1);
+            counts.captures.push_back(1);
             key = quotient;
         }
     }
-    counts.L = qint32(counts.c.size()) - 1;
-    counts.d.assign(counts.c.size(), 0);
-    for (qint32 i = 1; i <= counts.L; ++i) counts.d[i - 1] = counts.c[i] - counts.c[i - 1];
-    if (counts.L >= 1) counts.d[counts.L] = counts.d[counts.L - 1];
+    counts.lastSlot = qint32(counts.captures.size()) - 1;
+    counts.changes.assign(counts.captures.size(), 0);
+    for (qint32 i = 1; i <= counts.lastSlot; ++i)
+        counts.changes[i - 1] = counts.captures[i] - counts.captures[i - 1];
+    if (counts.lastSlot >= 1) counts.changes[counts.lastSlot] = counts.changes[counts.lastSlot - 1];
     return counts;
 }
 
 SlotSeries slotSeries(const SlotCounts& counts) {
     SlotSeries series;
-    series.counts = {kFigureRed, counts.c};
-    series.changes = {kFigureRed, counts.d};
-    series.zeroLine = {kZeroLineBlack, std::vector<qint32>(counts.c.size(), 0)};
-    for (const qint32 change : counts.d)
+    series.counts = {kFigureRed, counts.captures};
+    series.changes = {kFigureRed, counts.changes};
+    series.zeroLine = {kZeroLineBlack, std::vector<qint32>(counts.captures.size(), 0)};
+    for (const qint32 change : counts.changes)
         if (change > 0) series.dynamic += change;
     return series;
 }

@@ -128,7 +128,7 @@ void Game::CaptureTarget(int k) {
     PlayCaptureSound();
 }
 
-void Game::FormClick() {
+void Game::recordMiss() {
     ++state_.MissCount;
     if (view_.soundMissOn())
         sound_.play(QStringLiteral("sound\\miss.wav"), platform::PlayMode::Plain);

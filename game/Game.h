@@ -26,9 +26,9 @@ public:
 };
 
 struct GameTimers {
-    platform::Timer* tweeker;                         // release timer
-    platform::Timer* tweekerOn;                       // pause timer
-    std::array<platform::Timer*, kTargetCount> size;  // targets 1..8
+    platform::Timer* tweeker;                               // release timer
+    platform::Timer* tweekerOn;                             // pause timer
+    std::array<platform::Timer*, kTargetCount> sizeTimers;  // targets 1..8
 };
 
 // The game's rules: start, the life of the targets, the waves, captures and misses.
@@ -45,14 +45,14 @@ public:
     void TweekerTimer();
     void TweekerONTimer();
     void CaptureTarget(int k);
-    void FormClick();  // a miss
+    void recordMiss();  // a press on the bare field
     void PlayCaptureSound();
 
     GameState& state() { return state_; }
     const GameState& state() const { return state_; }
     PlacementGenerator& generator() { return generator_; }
     Sprite& target(int k) { return *targets_[k - 1]; }
-    platform::Timer& targetTimer(int k) { return *timers_.size[k - 1]; }
+    platform::Timer& targetTimer(int k) { return *timers_.sizeTimers[k - 1]; }
 
 private:
     qint32 now() const { return clock_.gameTimeUnits(); }

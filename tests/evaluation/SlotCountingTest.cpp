@@ -22,7 +22,7 @@ private slots:
         QTest::addColumn<QList<qint32>>("counts");
         QTest::addColumn<QList<qint32>>("changes");
         QTest::addColumn<qint32>("dynamic");
-        QTest::newRow("worked example")
+        QTest::newRow("six captures in three slots")
             << 41000 << QList<qint32>{41020, 41050, 41130, 41150, 41180, 41420}
             << QList<qint32>{2, 3, 1} << QList<qint32>{1, -2, -2} << 1;
         QTest::newRow("empty start slot")
@@ -50,7 +50,7 @@ private slots:
         QFETCH(qint32, dynamic);
         const game::GameState state = finishedGame(start, times);
         const evaluation::SlotCounts perSlot = evaluation::CountCapturesPerSlot(state, 100);
-        QCOMPARE(perSlot.L, counts.size() - 1);
+        QCOMPARE(perSlot.lastSlot, counts.size() - 1);
 
         const evaluation::SlotSeries s = evaluation::EvaluateCaptureRate(state).perSlot;
         QCOMPARE(toList(s.counts.values), counts);
@@ -62,19 +62,19 @@ private slots:
         QCOMPARE(s.zeroLine.colour, kZeroLineBlack);
     }
 
-    // Every capture is perSlot, however many slots a game has.
+    // Every capture is counted, however many slots a game has.
     void slotsGrowWithTheGame() {
         QList<qint32> times;
         for (qint32 i = 1; i <= 300; ++i) times.append(41000 + 100 * i);
         const game::GameState state = finishedGame(41000, times);
         const evaluation::SlotCounts perSlot = evaluation::CountCapturesPerSlot(state, 100);
-        QCOMPARE(perSlot.L, 300);
-        QCOMPARE(perSlot.c.size(), size_t(301));
-        QCOMPARE(perSlot.c.front(), 0);
-        QVERIFY(
-            std::all_of(perSlot.c.begin() + 1, perSlot.c.end(), [](qint32 c) { return c == 1; }));
-        QCOMPARE(perSlot.d[0], 1);
-        QCOMPARE(perSlot.d[300], 0);
+        QCOMPARE(perSlot.lastSlot, 300);
+        QCOMPARE(perSlot.captures.size(), size_t(301));
+        QCOMPARE(perSlot.captures.front(), 0);
+        QVERIFY(std::all_of(perSlot.captures.begin() + 1, perSlot.captures.end(),
+                            [](qint32 c) { return c == 1; }));
+        QCOMPARE(perSlot.changes[0], 1);
+        QCOMPARE(perSlot.changes[300], 0);
 
         QList<qint32> fast;
         for (qint32 i = 1; i <= 300; ++i) fast.append(41000 + 22 * i);
@@ -89,7 +89,7 @@ private slots:
         game::GameState state = finishedGame(41000, {41010, 41020});
         state.CaptureLogLength = 5000;
         const evaluation::SlotCounts perSlot = evaluation::CountCapturesPerSlot(state, 100);
-        const qint32 total = std::accumulate(perSlot.c.begin(), perSlot.c.end(), 0);
+        const qint32 total = std::accumulate(perSlot.captures.begin(), perSlot.captures.end(), 0);
         QCOMPARE(total, qint32(state.CaptureTimeLog.size()) - 1);
     }
 };

@@ -65,11 +65,11 @@ private slots:
 
     void missCountsAndSounds() {
         GameFixture f;
-        f.game->FormClick();  // between games too
+        f.game->recordMiss();  // between games too
         QCOMPARE(f.state().MissCount, 1);
         QVERIFY(f.sound.requests().empty());
         f.soundMiss = true;
-        f.game->FormClick();
+        f.game->recordMiss();
         QCOMPARE(f.state().MissCount, 2);
         QCOMPARE(f.sound.started(), QStringList{QStringLiteral("sound\\miss.wav")});
         QCOMPARE(f.score, QStringLiteral("0 "));
@@ -149,7 +149,7 @@ private slots:
         // A miss stops whatever plays.
         for (int i = 26; i <= 40; ++i) f.game->CaptureTarget(1);
         QCOMPARE(f.sound.playing(), QStringLiteral("sound\\killingspree.wav"));
-        f.game->FormClick();
+        f.game->recordMiss();
         QCOMPARE(f.sound.playing(), QStringLiteral("sound\\miss.wav"));
     }
 

@@ -19,10 +19,10 @@ public:
         std::array<game::Sprite*, game::kTargetCount> s;
         std::array<platform::Timer*, game::kTargetCount> t;
         for (int i = 0; i < game::kTargetCount; ++i) {
-            size[i] = scheduler.createTimer();
-            size[i]->setInterval(65);
+            sizeTimers[i] = scheduler.createTimer();
+            sizeTimers[i]->setInterval(65);
             s[i] = &sprites[i];
-            t[i] = size[i].get();
+            t[i] = sizeTimers[i].get();
         }
         game = std::make_unique<game::Game>(*this, clock, sound, s,
                                             game::GameTimers{tweeker.get(), tweekerOn.get(), t});
@@ -31,7 +31,7 @@ public:
 
     game::GameState& state() { return game->state(); }
     game::PlainSprite& sprite(int k) { return sprites[k - 1]; }
-    platform::Timer& timer(int k) { return *size[k - 1]; }
+    platform::Timer& timer(int k) { return *sizeTimers[k - 1]; }
 
     // Runs ticks until the game has been evaluated once more.
     bool runToEnd(const std::function<void()>& afterTick = {}, qint64 limit = 400'000) {
@@ -64,7 +64,7 @@ public:
         game::PlainSprite(392, 272), game::PlainSprite(56, 384),  game::PlainSprite(168, 384),
         game::PlainSprite(160, 88),  game::PlainSprite(272, 88)};
     std::unique_ptr<platform::Timer> tweeker, tweekerOn;
-    std::array<std::unique_ptr<platform::Timer>, game::kTargetCount> size;
+    std::array<std::unique_ptr<platform::Timer>, game::kTargetCount> sizeTimers;
     std::unique_ptr<game::Game> game;
 
     QStringList memoLines;
