@@ -36,8 +36,8 @@ scenario() {
         "$child" check "$kind" "$dir" >>"$dir/checks" 2>>"$dir/problems" || failures=$((failures + 1))
     done
     awk -v kind="$kind" -v kills="$kills" -v failures="$failures" '
-        { c += $2; l += $4; d += $6; u += $8; r += $10; s += $12; if ($8 + $10 > 0) dis++ }
-        END { printf "%s %d %d %d %d %d %d %d %d %d\n", kind, kills, c, l, d, u, r, dis, s, failures }
+        { c += $2; l += $4; d += $6; m += $8; o += $10; a += $12; s += $14; t += $16; if ($8 + $10 > 0) dis++ }
+        END { printf "%s %d %d %d %d %d %d %d %d %d %d %d\n", kind, kills, c, l, d, m, o, a, dis, s, t, failures }
     ' "$dir/checks"
 }
 
@@ -55,11 +55,11 @@ cat "$work"/{history,profile,registry,accounts}.sum | awk -v secs="$((elapsed_ms
     {
         printf "%-9s %4d kills (%d during a save), %5d files checked, %d lost", $1, $2, $5, $3, $4
         if ($1 == "accounts")
-            printf "; list and files disagreed after %d kills (listed without a file %d, unreachable files %d)", $8, $6, $7
-        if ($9) printf "; %d temporary files left behind", $9
-        if ($10) printf "; %d child failures", $10
+            printf "; list and files disagreed after %d kills: %d listed without a file, %d files without an entry (%d taken back by adding the name, %d unreachable)", $9, $6, $7, $8, $7 - $8
+        if ($10) printf "; %d temporary files left by the kills, %d of them still there after the next start", $10, $11
+        if ($12) printf "; %d child failures", $12
         printf "\n"
-        k += $2; c += $3; l += $4; f += $10
+        k += $2; c += $3; l += $4; f += $12
     }
     END {
         printf "total     %4d kills, %d files checked, %d files lost, %s s\n", k, c, l, secs

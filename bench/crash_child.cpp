@@ -4,8 +4,8 @@
 //
 //   crash_child setup KIND DIR   first versions of the files
 //   crash_child run KIND DIR     steps until killed
-//   crash_child check KIND DIR   one line: checked F lost L during W unlisted U unreachable R
-//                                strays S
+//   crash_child check KIND DIR   one line: checked F lost L during W missing M orphans O
+//                                adopted A strays S left T
 //
 // KIND: history (three accounts' history files saved with growing sizes), profile (the account
 // list), registry (the settings store), accounts (add and delete through the account commands).
@@ -100,9 +100,11 @@ Progress readProgress() {
 struct Tally {
     int checked = 0;
     int lost = 0;
-    int unlisted = 0;     // an account in the list without its history file
-    int unreachable = 0;  // a history file of no listed account
-    int strays = 0;       // files left behind that the program does not know
+    int missing = 0;  // an account in the list without its history file
+    int orphans = 0;  // a history file of no listed account
+    int adopted = 0;  // orphans that an add of their name took back, games and all
+    int strays = 0;   // files that a killed write left behind
+    int left = 0;     // of those, files still there after the program's next start
 
     void lose(const QString& why) {
         ++lost;
@@ -114,27 +116,33 @@ QStringList fileLines(const QString& path) {
     return QFile::exists(path) ? platform::readLines(path) : QStringList();
 }
 
-// Files in the data folder other than the expected ones are left-overs of a write; counted and
-// removed so that each kill is counted on its own.
-void sweepStrays(const QStringList& expectedLogs, Tally& tally) {
+// Files that no version of the player's files is: what a killed write left beside them.
+QStringList strayFiles() {
+    QStringList strays;
     const QStringList top{QStringLiteral("log"), QStringLiteral("profile.ini"),
                           QStringLiteral("registry.json")};
     for (const QString& entry : QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (top.contains(entry)) continue;
-        ++tally.strays;
-        std::fprintf(stderr, "crash: stray file %s\n", qUtf8Printable(entry));
-        QFile::remove(entry);
+        if (!top.contains(entry)) strays << entry;
     }
-    for (const QString& entry : QDir(QStringLiteral("log")).entryList(QDir::Files)) {
-        if (expectedLogs.contains(entry)) continue;
-        ++tally.strays;
-        std::fprintf(stderr, "crash: stray file log/%s\n", qUtf8Printable(entry));
-        QFile::remove(QStringLiteral("log/") + entry);
+    const auto files = QDir::Files | QDir::Hidden | QDir::System;
+    for (const QString& entry : QDir(QStringLiteral("log")).entryList(files)) {
+        if (!entry.endsWith(QStringLiteral(".log"))) strays << QStringLiteral("log/") + entry;
     }
+    return strays;
 }
 
-QString logFileOf(const QString& name) {
-    return name + QStringLiteral(".log");
+// The program's start as far as the data folder goes, which clears what a killed run left.
+void startProgram() {
+    HeadlessAccountView view;
+    accounts::HistoryList history;
+    platform::ManualClock clock;
+    platform::Registry registry(QStringLiteral("registry.json"), std::nullopt);
+    accounts::AccountCommands commands(view, history, clock, registry);
+    try {
+        commands.startUpLoad(false);
+    } catch (const platform::LibraryError&) {
+        // no account list in this scenario's folder
+    }
 }
 
 // ---- history lines of our accounts
@@ -242,9 +250,6 @@ public:
             // The next run starts from the version it expects.
             saveAccount(kNames[a], linesAt(a, v));
         }
-        QStringList logs;
-        for (const QString& name : kNames) logs << logFileOf(name);
-        sweepStrays(logs, tally);
         return newVersion ? done + 1 : done;
     }
 
@@ -286,7 +291,6 @@ public:
 
     qint64 check(const Progress& progress, Tally& tally) override {
         ++tally.checked;
-        sweepStrays({}, tally);
         const QStringList onDisk = fileLines(kAccountFile);
         if (onDisk == namesAt(progress.done)) return progress.done;
         if (progress.inFlight && onDisk == namesAt(progress.done + 1)) return progress.done + 1;
@@ -369,7 +373,6 @@ public:
             QFile::remove(kStore);
             setupAt(done);
         }
-        sweepStrays({}, tally);
         return done;
     }
 
@@ -508,11 +511,24 @@ public:
         }
         const QStringList listed = program.view.names;
         for (const QString& name : listed) {
-            if (!QFile::exists(accounts::historyFileName(name))) ++tally.unlisted;
+            if (!QFile::exists(accounts::historyFileName(name))) ++tally.missing;
         }
+        // A file without its entry is still the player's when adding its name takes it back.
         for (const QString& file :
              QDir(QStringLiteral("log")).entryList({QStringLiteral("*.log")}, QDir::Files)) {
-            if (!listed.contains(file.chopped(4))) ++tally.unreachable;
+            const QString name = file.chopped(4);
+            if (listed.contains(name)) continue;
+            ++tally.orphans;
+            const QStringList before = fileLines(accounts::historyFileName(name));
+            program.view.editNewName = name;
+            try {
+                program.commands.add();
+            } catch (const platform::LibraryError&) {
+            }
+            if (program.view.status == u"Add" &&
+                fileLines(accounts::kAccountListFile).contains(name) &&
+                fileLines(accounts::historyFileName(name)) == before)
+                ++tally.adopted;
         }
 
         // Put the folder right for the next run: the list it holds, the files to match.
@@ -532,9 +548,6 @@ public:
                 platform::writeLines(file, {accounts::creationLine(name)});
             }
         }
-        QStringList logs;
-        for (const QString& name : kKept + kComing) logs << logFileOf(name);
-        sweepStrays(logs, tally);
         return holds;
     }
 
@@ -598,10 +611,17 @@ int main(int argc, char** argv) {
         } else if (mode == u"check") {
             const Progress progress = readProgress();
             Tally tally;
+            tally.strays = static_cast<int>(strayFiles().size());
             writeState(kind->check(progress, tally));
-            std::printf("checked %d lost %d during %d unlisted %d unreachable %d strays %d\n",
-                        tally.checked, tally.lost, progress.inFlight ? 1 : 0, tally.unlisted,
-                        tally.unreachable, tally.strays);
+            // Counted once: what the next start leaves is removed before the next run.
+            startProgram();
+            const QStringList left = strayFiles();
+            tally.left = static_cast<int>(left.size());
+            for (const QString& file : left) QFile::remove(file);
+            std::printf(
+                "checked %d lost %d during %d missing %d orphans %d adopted %d strays %d left %d\n",
+                tally.checked, tally.lost, progress.inFlight ? 1 : 0, tally.missing, tally.orphans,
+                tally.adopted, tally.strays, tally.left);
         } else {
             return 2;
         }
