@@ -40,9 +40,7 @@ public:
     virtual std::unique_ptr<Timer> createTimer() = 0;
 };
 
-// Real timers on the Qt event loop. Each tick is scheduled against its own deadline (the previous
-// deadline plus the interval), so the rounding of the loop's waits to whole milliseconds does not
-// add up over a game.
+// Real timers on the Qt event loop, keeping their pace against deadlines (DeadlineTimer).
 class QtTimerFactory : public TimerFactory {
 public:
     std::unique_ptr<Timer> createTimer() override;

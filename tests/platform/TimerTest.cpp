@@ -1,13 +1,49 @@
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
+#include <optional>
 
 #include "platform/Clock.h"
+#include "platform/DeadlineTimer.h"
 #include "platform/ErrorBox.h"
 #include "platform/Errors.h"
 #include "platform/VirtualScheduler.h"
 #include "support/TestRegistry.h"
 
 using namespace platform;
+
+namespace {
+
+constexpr qint64 kMs = DeadlineTimer::kNsPerMs;
+
+// A deadline timer on a loop of its own clock: each wake comes lateNs after the wait the timer
+// asked for (before it when negative, though never before the loop is free).
+class ScriptedLoopTimer final : public DeadlineTimer {
+public:
+    explicit ScriptedLoopTimer(qint64 lateNs) : lateNs_(lateNs) {}
+
+    qint64 now = 0;
+    std::optional<qint64> wakeAt;
+
+    // Lets the loop run to the pending wake; false when none is pending.
+    bool runToWake() {
+        if (!wakeAt) return false;
+        now = std::max(now, *wakeAt);
+        wakeAt.reset();
+        wake();
+        return true;
+    }
+
+protected:
+    qint64 nowNs() const override { return now; }
+    void wakeAfter(int msecs) override { wakeAt = std::max(now, now + msecs * kMs + lateNs_); }
+    void cancelWake() override { wakeAt.reset(); }
+
+private:
+    qint64 lateNs_;
+};
+
+}  // namespace
 
 class TimerTest : public QObject {
     Q_OBJECT
@@ -93,6 +129,92 @@ private slots:
         t->setEnabled(true);
         QTRY_COMPARE_WITH_TIMEOUT(ticks, 10, 5000);
         QVERIFY2(tenth >= 289, qPrintable(QString::number(tenth)));
+    }
+
+    // The real timer's deadlines, on a scripted loop: late and early wakes and rounded waits do
+    // not move them, a long tick is not followed by a burst, and a tick that restarts or stops
+    // the timer gets its own count.
+    void realTimerDeadlines_data() {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<qint64>("lateNs");
+        QTest::addColumn<int>("atTick");       // the tick whose handler does the following
+        QTest::addColumn<int>("holdMs");       // keeps the loop busy this long
+        QTest::addColumn<int>("newInterval");  // 0: keeps the interval; -1: turns the timer off
+        QTest::addColumn<QList<qint64>>("deadlinesMs");
+        const QList<qint64> every29{29, 58, 87, 116, 145, 174, 203, 232, 261, 290};
+        QTest::newRow("a loop on time") << 29 << qint64(0) << 0 << 0 << 0 << every29;
+        QTest::newRow("a loop always 1 ms late") << 29 << qint64(1 * kMs) << 0 << 0 << 0 << every29;
+        QTest::newRow("a loop 0.4 ms late, waits rounded")
+            << 29 << qint64(4 * kMs / 10) << 0 << 0 << 0 << every29;
+        QTest::newRow("a loop 0.8 ms early")
+            << 29 << qint64(-8 * kMs / 10) << 0 << 0 << 0 << every29;
+        QTest::newRow("a tick of 40 ms is caught up") << 29 << qint64(0) << 3 << 40 << 0 << every29;
+        QTest::newRow("a tick of 100 ms: one interval after it, no burst")
+            << 29 << qint64(0) << 3 << 100 << 0
+            << QList<qint64>{29, 58, 87, 216, 245, 274, 303, 332, 361, 390};
+        QTest::newRow("a new interval in a tick counts from then")
+            << 29 << qint64(0) << 3 << 0 << 50
+            << QList<qint64>{29, 58, 87, 137, 187, 237, 287, 337, 387, 437};
+        QTest::newRow("turned off in a tick")
+            << 56 << qint64(0) << 2 << 0 << -1 << QList<qint64>{56, 112};
+    }
+    void realTimerDeadlines() {
+        QFETCH(int, interval);
+        QFETCH(qint64, lateNs);
+        QFETCH(int, atTick);
+        QFETCH(int, holdMs);
+        QFETCH(int, newInterval);
+        QFETCH(QList<qint64>, deadlinesMs);
+
+        ScriptedLoopTimer t(lateNs);
+        QList<qint64> deadlines, ticks;
+        t.setHandler([&] {
+            deadlines << t.deadlineNs();
+            ticks << t.now;
+            if (ticks.size() != atTick) return;
+            t.now += holdMs * kMs;
+            if (newInterval > 0) t.setInterval(quint32(newInterval));
+            if (newInterval < 0) t.setEnabled(false);
+        });
+        t.setInterval(quint32(interval));
+        t.setEnabled(true);
+        qint64 freeAt = 0;  // when the last tick's handler let the loop go
+        for (int wakes = 0; ticks.size() < 10 && wakes < 1000; ++wakes) {
+            const qsizetype before = ticks.size();
+            if (!t.runToWake()) break;
+            if (ticks.size() == before) continue;  // woke early
+            // A tick comes at most half a millisecond before its deadline, and no later than the
+            // loop's lateness after it (or after the loop is free again).
+            const qint64 due = deadlines.last(), at = ticks.last();
+            QVERIFY2(at >= due - kMs / 2, qPrintable(QString::number(at)));
+            QVERIFY2(at <= std::max(due, freeAt) + std::max(lateNs, qint64(0)) + kMs / 2,
+                     qPrintable(QString::number(at)));
+            freeAt = t.now;
+        }
+        QList<qint64> expected;
+        for (const qint64 ms : deadlinesMs) expected << ms * kMs;
+        QCOMPARE(deadlines, expected);
+        QCOMPARE(bool(t.wakeAt), newInterval >= 0);
+    }
+
+    // runUntil tells whether its condition came true, and where time stands then.
+    void runUntilTellsWhetherItWasDone() {
+        VirtualScheduler s;
+        auto t = s.createTimer();
+        int ticks = 0;
+        t->setHandler([&] { ++ticks; });
+        t->setInterval(30);
+        t->setEnabled(true);
+        QVERIFY(s.runUntil([&] { return ticks == 3; }, 1000));
+        QCOMPARE(s.now(), qint64(90));  // stops at the tick that made it true
+        QVERIFY(s.runUntil([&] { return ticks == 3; }, 1000));  // true already: no tick
+        QCOMPARE(s.now(), qint64(90));
+        QVERIFY(!s.runUntil([&] { return ticks == 100; }, 100));
+        QCOMPARE(ticks, 6);
+        QCOMPARE(s.now(), qint64(190));  // the whole limit has passed
+        t->setEnabled(false);
+        QVERIFY(!s.runUntil([&] { return ticks > 6; }, 50));  // nothing due at all
+        QCOMPARE(s.now(), qint64(240));
     }
 
     void timeUnits_data() {
