@@ -31,7 +31,7 @@ public:
     void FormCreate(bool bendForm, int scrollPosition);
     void Image1Click();
 
-    // Steps 1 to 5 of the evaluation: memos, figures and charts of a finished game.
+    // Shows a finished game: its click lists in the memos, its figures and its charts.
     void EvaluateGame(const game::GameState& state);
 
     // Set by each evaluation; the game record takes the histogram.
