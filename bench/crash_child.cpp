@@ -617,7 +617,10 @@ int main(int argc, char** argv) {
             startProgram();
             const QStringList left = strayFiles();
             tally.left = static_cast<int>(left.size());
-            for (const QString& file : left) QFile::remove(file);
+            for (const QString& file : left) {
+                std::fprintf(stderr, "crash: left after the start: %s\n", qUtf8Printable(file));
+                QFile::remove(file);
+            }
             std::printf(
                 "checked %d lost %d during %d missing %d orphans %d adopted %d strays %d left %d\n",
                 tally.checked, tally.lost, progress.inFlight ? 1 : 0, tally.missing, tally.orphans,
