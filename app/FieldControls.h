@@ -21,6 +21,21 @@ public:
     }
     bool spriteVisible() const override { return isVisibleTo(parentWidget()); }
     void setSpriteVisible(bool visible) override { setVisible(visible); }
+    // Where the press that is being handled was, in pixels of the field.
+    QPoint lastPress() const { return lastPress_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        lastPress_ = mapToParent(e->position().toPoint());
+        Picture::mousePressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        lastPress_ = mapToParent(e->position().toPoint());
+        Picture::mouseDoubleClickEvent(e);
+    }
+
+private:
+    QPoint lastPress_;
 };
 
 // The score label takes its own presses: a press on it is neither a capture nor a miss.
@@ -39,12 +54,21 @@ class PlayingField : public QWidget {
 public:
     explicit PlayingField(QWidget* parent) : QWidget(parent) {}
     void setOnPress(std::function<void()> handler) { onPress_ = std::move(handler); }
+    // Where the press that is being handled was.
+    QPoint lastPress() const { return lastPress_; }
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override { press(e); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { press(e); }
+    void mousePressEvent(QMouseEvent* e) override {
+        lastPress_ = e->position().toPoint();
+        press(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        lastPress_ = e->position().toPoint();
+        press(e);
+    }
 
 private:
     void press(QMouseEvent* e);
     std::function<void()> onPress_;
+    QPoint lastPress_;
 };

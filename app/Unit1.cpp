@@ -112,7 +112,7 @@ void TForm1::buildField() {
         auto* target = new TargetPicture(field_, QStringLiteral("Panel%1").arg(k));
         target->setGeometry(at.x(), at.y(), 2, 2);
         target->hide();
-        target->setOnClick([this, k] { game_->CaptureTarget(k); });
+        target->setOnClick([this, k, target] { game_->CaptureTarget(k, target->lastPress()); });
         Panel[k - 1] = target;
     }
 
@@ -265,7 +265,7 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::FormClick() {
-    game_->recordMiss();
+    game_->recordMiss(field_->lastPress());
 }
 
 void TForm1::BstartClick() {

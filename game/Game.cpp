@@ -17,7 +17,9 @@ void Game::connectTimers() {
 void Game::StartGame() {
     view_.appendStartTimeLine(clock_.longTimeText());
     timers_.tweekerOn->setInterval(1200);
+    const qint64 msBeforeStart = clock_.gameMsecs();
     clock_.startGameTime();
+    eventLog_.startGame(clock_.gameStart(), msBeforeStart);
     state_.CaptureTimeLog[0] = now();
     state_.CaptureLogLength = 0;
     state_.MissCount = 0;
@@ -44,7 +46,10 @@ void Game::TargetTick(int k) {
     if (!state_.Shrinking[k]) {
         if (state_.FreshSpawn[k]) {
             state_.FreshSpawn[k] = false;
-            state_.SpawnTime[k] = now();
+            const qint64 ms = clock_.gameMsecs();
+            state_.SpawnTime[k] = clock_.gameTimeUnitsAt(ms);
+            eventLog_.appearance(k, state_.WaveSize, QPoint(left + width / 2, top + height / 2),
+                                 ms);
         }
         if (width < state_.MaxTargetSize)
             t.setSpriteBounds(left - 1, top - 1, width + 2, height + 2);
@@ -101,6 +106,7 @@ void Game::TweekerTimer() {
         return;
     }
     const int k = state_.NextTarget;
+    eventLog_.release(k, state_.WaveSize);
     target(k).setSpriteVisible(true);
     targetTimer(k).setInterval(quint32(state_.StartInterval));
     targetTimer(k).setEnabled(true);
@@ -112,9 +118,11 @@ void Game::TweekerONTimer() {
     timers_.tweekerOn->setEnabled(false);
 }
 
-void Game::CaptureTarget(int k) {
+void Game::CaptureTarget(int k, QPoint at) {
     const qint32 n = ++state_.CaptureLogLength;
-    const qint32 time = now();
+    const qint64 ms = clock_.gameMsecs();
+    const qint32 time = clock_.gameTimeUnitsAt(ms);
+    eventLog_.capture(k, state_.WaveSize, at, ms);
     // The logs grow so that every capture of a game is kept.
     if (qsizetype(state_.CaptureTimeLog.size()) <= n) {
         state_.CaptureTimeLog.resize(n + 1, 0);
@@ -128,8 +136,9 @@ void Game::CaptureTarget(int k) {
     PlayCaptureSound();
 }
 
-void Game::recordMiss() {
+void Game::recordMiss(QPoint at) {
     ++state_.MissCount;
+    eventLog_.miss(state_.WaveSize, at, clock_.gameMsecs());
     if (view_.soundMissOn())
         sound_.play(QStringLiteral("sound\\miss.wav"), platform::PlayMode::Plain);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <array>
 
+#include "game/EventLog.h"
 #include "game/GameState.h"
 #include "game/PlacementGenerator.h"
 #include "game/Sprite.h"
@@ -44,12 +46,15 @@ public:
     void TargetTick(int k);
     void TweekerTimer();
     void TweekerONTimer();
-    void CaptureTarget(int k);
-    void recordMiss();  // a press on the bare field
+    // at: where the press was, in pixels of the playing field; it goes into the game's events.
+    void CaptureTarget(int k, QPoint at = {});
+    void recordMiss(QPoint at = {});  // a press on the bare field
     void PlayCaptureSound();
 
     GameState& state() { return state_; }
     const GameState& state() const { return state_; }
+    // Every appearance, capture and miss of the game started last.
+    const GameEvents& events() const { return eventLog_.events(); }
     PlacementGenerator& generator() { return generator_; }
     Sprite& target(int k) { return *targets_[k - 1]; }
     platform::Timer& targetTimer(int k) { return *timers_.sizeTimers[k - 1]; }
@@ -66,6 +71,7 @@ private:
     std::array<Sprite*, kTargetCount> targets_;
     GameTimers timers_;
     GameState state_;
+    EventLog eventLog_;
     PlacementGenerator generator_;
 };
 

@@ -36,13 +36,22 @@ QString Clock::shortDateText() const {
 
 void Clock::startGameTime() {
     anchored_ = true;
-    anchorDayMsecs_ = msecsSinceMidnight();
+    anchorLocal_ = localNow();
+    anchorDayMsecs_ = anchorLocal_.time().msecsSinceStartOfDay();
     anchorMonotonic_ = monotonicMsecs();
 }
 
 qint32 Clock::gameTimeUnits() const {
     if (!anchored_) return timeUnitsOf(msecsSinceMidnight());
-    return timeUnitsOf(anchorDayMsecs_ + (monotonicMsecs() - anchorMonotonic_));
+    return gameTimeUnitsAt(gameMsecs());
+}
+
+qint64 Clock::gameMsecs() const {
+    return anchored_ ? monotonicMsecs() - anchorMonotonic_ : 0;
+}
+
+qint32 Clock::gameTimeUnitsAt(qint64 gameMsecs) const {
+    return timeUnitsOf(anchorDayMsecs_ + gameMsecs);
 }
 
 qint32 Clock::timeUnitsOf(qint64 msecsSinceMidnight) {

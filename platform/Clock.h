@@ -28,11 +28,19 @@ public:
     // The current time in time units (a millionth of a day) on the anchored scale; before the
     // first anchor it is the plain time of day.
     qint32 gameTimeUnits() const;
+    // Milliseconds on the monotonic clock since the anchor (0 before the first one), and the time
+    // units of such a moment: gameTimeUnitsAt(gameMsecs()) is gameTimeUnits(), so a caller that
+    // needs both reads the clock once.
+    qint64 gameMsecs() const;
+    qint32 gameTimeUnitsAt(qint64 gameMsecs) const;
+    // The local date and time of the anchor.
+    QDateTime gameStart() const { return anchorLocal_; }
 
     static qint32 timeUnitsOf(qint64 msecsSinceMidnight);
 
 private:
     bool anchored_ = false;
+    QDateTime anchorLocal_;
     qint64 anchorDayMsecs_ = 0;
     qint64 anchorMonotonic_ = 0;
 };

@@ -1,0 +1,40 @@
+#include "game/EventLog.h"
+
+namespace game {
+
+void EventLog::startGame(const QDateTime& start, qint64 msBeforeStart) {
+    events_.start = start;
+    events_.appearances.clear();
+    events_.captures.clear();
+    events_.misses.clear();
+    // A room of a full game, so that no event of it moves the vectors.
+    events_.appearances.reserve(288);
+    events_.captures.reserve(288);
+    releaseWave_.fill(0);
+    appearanceWave_.fill(0);
+    for (qint64& ms : appearanceStart_) ms -= msBeforeStart;
+}
+
+void EventLog::release(int target, int wave) {
+    releaseWave_[target] = wave;
+}
+
+void EventLog::appearance(int target, int currentWave, QPoint centre, qint64 ms) {
+    // A target released in an earlier game counts in the wave in progress.
+    const int wave = releaseWave_[target] > 0 ? releaseWave_[target] : currentWave;
+    appearanceWave_[target] = wave;
+    appearanceStart_[target] = ms;
+    events_.appearances.push_back({target, wave, centre, qint32(ms)});
+}
+
+void EventLog::capture(int target, int currentWave, QPoint at, qint64 ms) {
+    const int wave = appearanceWave_[target] > 0 ? appearanceWave_[target] : currentWave;
+    events_.captures.push_back(
+        {target, wave, at, qint32(ms), qint32(ms - appearanceStart_[target])});
+}
+
+void EventLog::miss(int currentWave, QPoint at, qint64 ms) {
+    events_.misses.push_back({currentWave, at, qint32(ms)});
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "game/GameEvents.h"
+#include "game/GameState.h"
+
+namespace game {
+
+// Fills a game's events as the rules run: the game tells it of each release, appearance, capture
+// and miss, with the game's wave and the time read once from the clock.
+class EventLog {
+public:
+    // A new game, started at start. msBeforeStart is the time on the previous game's scale at
+    // that moment: a target that goes on from that game keeps its start time, moved to the new
+    // scale, so a capture of it still has its true reaction.
+    void startGame(const QDateTime& start, qint64 msBeforeStart);
+    void release(int target, int wave);
+    // The first growth tick of an appearance.
+    void appearance(int target, int currentWave, QPoint centre, qint64 ms);
+    void capture(int target, int currentWave, QPoint at, qint64 ms);
+    void miss(int currentWave, QPoint at, qint64 ms);
+
+    const GameEvents& events() const { return events_; }
+
+private:
+    GameEvents events_;
+    // Per target (index 0 unused): the wave of its last release in this game (0: released in an
+    // earlier game), and the wave and start of its current appearance.
+    std::array<int, kTargetCount + 1> releaseWave_{};
+    std::array<int, kTargetCount + 1> appearanceWave_{};
+    std::array<qint64, kTargetCount + 1> appearanceStart_{};
+};
+
+}  // namespace game
