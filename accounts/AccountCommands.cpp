@@ -32,7 +32,7 @@ void AccountCommands::reportLoad(const QString& name, LoadOutcome outcome, bool 
             view_.setCurrentName(name);
             view_.setStatus(QStringLiteral("Loaded"));
             logAccount(name, QStringLiteral("Loaded"));
-            if (outcome == LoadOutcome::Passed) view_.fillCharts(records_);
+            if (outcome == LoadOutcome::Passed) view_.fillCharts(history_.records());
             break;
         case LoadOutcome::Failed:
             view_.setStatus(QStringLiteral("WRONG key"));
@@ -68,7 +68,7 @@ void AccountCommands::startUpLoad(bool autoPreLoadOnStart) {
     if (!autoPreLoadOnStart || name.isEmpty()) return;
     history_.clear();
     logAccount(name, QStringLiteral("Loading..."));
-    const LoadOutcome outcome = LoadHistory(history_, name, records_, &historyEncoding_);
+    const LoadOutcome outcome = LoadHistory(history_, name, &historyEncoding_);
     reportLoad(name, outcome, false);
 }
 
@@ -79,8 +79,7 @@ void AccountCommands::select() {
     registry_.writeString(kCurrentValue, QString());
     view_.setCurrentName(QString());
     history_.clear();
-    records_ = RecordList();  // frees them, which clear() would not
-    view_.clearCharts();      // nothing of the previous account stays on show
+    view_.clearCharts();  // nothing of the previous account stays on show
     view_.setStatus(QStringLiteral("Loading..."));
     const int row = view_.selectedAccount();
     const QStringList names = view_.accountNames();
@@ -89,7 +88,7 @@ void AccountCommands::select() {
     logAccount(name, QStringLiteral("Loading..."));
     historyEncoding_ = readHistoryInto(history_, name);
     view_.setShadowName(name);
-    const LoadOutcome outcome = checkHistory(history_, name, records_);
+    const LoadOutcome outcome = checkHistory(history_, name);
     reportLoad(name, outcome, true);
 }
 
@@ -107,7 +106,6 @@ void AccountCommands::remove() {
         // Games of that account not saved yet go with it.
         view_.setCurrentName(QString());
         history_.clear();
-        records_ = RecordList();  // frees them, which clear() would not
         view_.clearCharts();
     }
     // A name that would leave the folder "log" names no history of ours; a name listed twice

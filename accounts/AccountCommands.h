@@ -64,7 +64,7 @@ public:
     // write throws and keeps the games in memory for the next save.
     void saveFinishedGame();
 
-    const RecordList& records() const { return records_; }
+    const RecordList& records() const { return history_.records(); }
 
 private:
     void openProfileKey();
@@ -75,7 +75,6 @@ private:
     HistoryList& history_;
     platform::Clock& clock_;
     platform::Registry& registry_;
-    RecordList records_;
     // Each file is written back in the encoding it was read in: the account list, and the
     // history file of the current account.
     platform::TextEncoding listEncoding_ = platform::TextEncoding::Utf8;

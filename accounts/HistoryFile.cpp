@@ -29,7 +29,7 @@ bool fitsFileNameLimit(const QString& name) {
 platform::TextEncoding readHistoryInto(HistoryList& history, const QString& name) {
     const QString file = historyFileName(name);
     if (!isSafeAccountName(name)) throw platform::FileOpenError(file);
-    return history.setFileBytes(platform::readBytes(file));
+    return history.readFile(file);
 }
 
 namespace {
@@ -45,21 +45,29 @@ bool canBeIntegrityLine(const QString& line) {
 
 }  // namespace
 
-LoadOutcome checkHistory(HistoryList& history, const QString& name, RecordList& records) {
+LoadOutcome checkHistory(HistoryList& history, const QString& name) {
     if (history.size() < 2) return LoadOutcome::Short;
+    const bool asWritten = history.readAsWritten();
     const QString stored = history.line(history.size() - 1);
     history.removeLast();
     // A last line that no integrity line can equal fails at once; the lines above it are not
     // parsed, so a file with an empty line at its end fails rather than stopping on its real
     // integrity line.
-    if (canBeIntegrityLine(stored)) {
-        records = ParseHistory(history);
-        if (ComputeIntegrityLine(records, history.size(), static_cast<int>(name.size())) == stored)
-            return LoadOutcome::Passed;
+    if (canBeIntegrityLine(stored) &&
+        ComputeIntegrityLine(history, static_cast<int>(name.size())) == stored) {
+        // A save of these lines would write the file as it is.
+        if (asWritten) history.noteKeptIn(historyFileName(name));
+        return LoadOutcome::Passed;
     }
     history.clear();
-    records = RecordList();
     return LoadOutcome::Failed;
+}
+
+LoadOutcome checkHistory(HistoryList& history, const QString& name, RecordList& records) {
+    const LoadOutcome outcome = checkHistory(history, name);
+    if (outcome == LoadOutcome::Passed) records = history.records();
+    if (outcome == LoadOutcome::Failed) records = RecordList();
+    return outcome;
 }
 
 LoadOutcome LoadHistory(HistoryList& history, const QString& name, RecordList& records,
@@ -67,6 +75,13 @@ LoadOutcome LoadHistory(HistoryList& history, const QString& name, RecordList& r
     const platform::TextEncoding read = readHistoryInto(history, name);
     if (encoding) *encoding = read;
     return checkHistory(history, name, records);
+}
+
+LoadOutcome LoadHistory(HistoryList& history, const QString& name,
+                        platform::TextEncoding* encoding) {
+    const platform::TextEncoding read = readHistoryInto(history, name);
+    if (encoding) *encoding = read;
+    return checkHistory(history, name);
 }
 
 void WriteHistory(const QStringList& lines, const QString& name, platform::TextEncoding encoding) {
@@ -78,6 +93,9 @@ void WriteHistory(const QStringList& lines, const QString& name, platform::TextE
 void WriteHistory(HistoryList& history, const QString& name, platform::TextEncoding encoding) {
     const QString file = historyFileName(name);
     if (!isSafeAccountName(name)) throw platform::FileCreateError(file);
+    // Unchanged since it was read or written, on both sides: writing it again would give the
+    // same bytes, so a long history is not rewritten at every switch and every end.
+    if (history.isKeptIn(file)) return;
     const QString integrity = ComputeIntegrityLine(history, static_cast<int>(name.size()));
     history.writeFile(file, integrity, encoding);
 }

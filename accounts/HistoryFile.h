@@ -35,9 +35,13 @@ platform::TextEncoding readHistoryInto(HistoryList& history, const QString& name
 // the rest (records receives the parse). Failed empties the list. A line that does not parse
 // throws platform::ConvertError and leaves the list without its last line.
 LoadOutcome checkHistory(HistoryList& history, const QString& name, RecordList& records);
+// The same, with the records left in the list (HistoryList::records()).
+LoadOutcome checkHistory(HistoryList& history, const QString& name);
 
 // Fills the list from the account's file and checks it.
 LoadOutcome LoadHistory(HistoryList& history, const QString& name, RecordList& records,
+                        platform::TextEncoding* encoding = nullptr);
+LoadOutcome LoadHistory(HistoryList& history, const QString& name,
                         platform::TextEncoding* encoding = nullptr);
 
 // Writes the lines with a fresh integrity line to the account's file, whole, in the encoding

@@ -1,10 +1,51 @@
 #include "accounts/HistoryList.h"
 
-#include <cstring>
+#include <sys/stat.h>
 
+#include <QFile>
+#include <cstring>
+#include <functional>
+
+#include "platform/Errors.h"
 #include "platform/Windows1251.h"
 
 namespace accounts {
+
+namespace {
+
+constexpr qint64 kChunk = 1 << 20;  // what a read or a write takes at a time
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether the line starts with 54 plain digits: then its fields are those digits, and writing
+// the fields again as three digits each gives the same text.
+bool isRecordText(QByteArrayView line) {
+    if (line.size() < kParsedChars) return false;
+    for (qsizetype i = 0; i < kParsedChars; ++i)
+        if (!isDigit(line[i])) return false;
+    return true;
+}
+
+// Where a UTF-8 check of the bytes so far may stop without cutting a character in two: bytes
+// after it are kept for the next piece of the file.
+qsizetype completeCharacters(QByteArrayView bytes) {
+    for (qsizetype back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const uchar c = uchar(bytes[bytes.size() - back]);
+        if ((c & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+        const qsizetype length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return length > back ? bytes.size() - back : bytes.size();
+    }
+    return bytes.size();
+}
+
+// A file, or bytes in memory, read a piece at a time, twice: once to learn its encoding, once
+// to take its lines.
+using ReadPiece = std::function<QByteArrayView()>;  // empty at the end
+using Rewind = std::function<void()>;
+
+}  // namespace
 
 int HistoryList::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(size());
@@ -17,7 +58,18 @@ QVariant HistoryList::data(const QModelIndex& index, int role) const {
 }
 
 QString HistoryList::line(qsizetype row) const {
-    return QString::fromUtf8(lineBytes(row));
+    const quint32 start = tailStart_[row];
+    const qsizetype from = start & kOffsetMask;
+    const QByteArrayView tail(tails_.constData() + from, tailEnd(row) - from);
+    if (start & kWholeLine) return QString::fromUtf8(tail);
+    QString text(kParsedChars, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qint32 value : records_[row].field) {
+        *out++ = QChar(u'0' + value / 100);
+        *out++ = QChar(u'0' + value / 10 % 10);
+        *out++ = QChar(u'0' + value % 10);
+    }
+    return text + QString::fromUtf8(tail);
 }
 
 QStringList HistoryList::lines() const {
@@ -27,114 +79,252 @@ QStringList HistoryList::lines() const {
     return all;
 }
 
+void HistoryList::appendUtf8(QByteArrayView text) {
+    const qsizetype row = size();
+    HistoryRecord& record = records_.emplace_back();
+    if (isRecordText(text)) {
+        const char* p = text.data();
+        for (int k = 0; k < kFieldCount; ++k, p += 3)
+            record.field[k] = qint16((p[0] - '0') * 100 + (p[1] - '0') * 10 + (p[2] - '0'));
+        tailStart_.push_back(quint32(tails_.size()));
+        tails_.append(text.sliced(kParsedChars));
+        return;
+    }
+    // Anything else is kept as it stands and read as the library reads it: a sign or a blank
+    // may still make a number, and a line that is none fails when the history is parsed.
+    tailStart_.push_back(quint32(tails_.size()) | kWholeLine);
+    tails_.append(text);
+    try {
+        record = ParseHistory(QStringList{QString::fromUtf8(text)}).front();
+    } catch (const platform::ConvertError&) {
+        unparsed_.push_back(row);
+    }
+}
+
+void HistoryList::reset() {
+    records_ = RecordList();
+    tailStart_ = {};
+    tails_ = QByteArray();
+    unparsed_ = {};
+    fileAsWritten_ = false;
+    changed();
+}
+
 void HistoryList::setLines(const QStringList& lines) {
     beginResetModel();
-    text_.clear();
-    starts_.clear();
-    starts_.reserve(lines.size());
-    for (const QString& l : lines) {
-        starts_.push_back(text_.size());
-        text_ += l.toUtf8();
-        text_ += "\r\n";
-    }
+    reset();
+    records_.reserve(size_t(lines.size()));
+    tailStart_.reserve(size_t(lines.size()));
+    for (const QString& l : lines) appendUtf8(l.toUtf8());
     endResetModel();
-}
-
-namespace {
-
-// Whether every line of the bytes ends in CR LF, the last one included: then they are the list's
-// own layout as they stand.
-bool onlyCrLfEnds(const QByteArray& bytes) {
-    const char* p = bytes.constData();
-    const char* end = p + bytes.size();
-    while (p < end) {
-        const void* found = std::memchr(p, '\r', size_t(end - p));
-        const char* cr = found ? static_cast<const char*>(found) : end;
-        if (std::memchr(p, '\n', size_t(cr - p))) return false;  // a LF without its CR
-        if (cr == end) return false;                             // the last line has no end
-        if (cr + 1 == end || cr[1] != '\n') return false;        // a CR alone
-        p = cr + 2;
-    }
-    return true;
-}
-
-// The same text with every line ended by CR LF.
-QByteArray withCrLfEnds(QByteArrayView bytes) {
-    QByteArray out;
-    out.reserve(bytes.size() + 2);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        out += bytes.sliced(start, i - start);
-        out += "\r\n";
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size()) {
-        out += bytes.sliced(start);
-        out += "\r\n";
-    }
-    return out;
-}
-
-}  // namespace
-
-platform::TextEncoding HistoryList::setFileBytes(QByteArray bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    platform::TextEncoding encoding = platform::TextEncoding::Utf8;
-    if (!platform::isValidUtf8(bytes)) {
-        encoding = platform::TextEncoding::Windows1251;
-        bytes = platform::decodeWindows1251(bytes).toUtf8();
-    }
-    if (!onlyCrLfEnds(bytes)) bytes = withCrLfEnds(bytes);
-    beginResetModel();
-    text_ = std::move(bytes);
-    indexLines();
-    endResetModel();
-    return encoding;
-}
-
-void HistoryList::indexLines() {
-    starts_.clear();
-    const char* begin = text_.constData();
-    const char* end = begin + text_.size();
-    // About 75 bytes a game: reserving for that saves the vector's regrowth.
-    starts_.reserve(size_t(text_.size() / 64 + 1));
-    for (const char* p = begin; p < end;) {
-        starts_.push_back(p - begin);
-        const void* lf = std::memchr(p, '\n', size_t(end - p));
-        p = static_cast<const char*>(lf) + 1;  // every line ends in CR LF here
-    }
-    starts_.shrink_to_fit();
 }
 
 void HistoryList::clear() {
     beginResetModel();
-    text_ = QByteArray();
-    starts_ = {};
+    reset();
     endResetModel();
 }
 
 void HistoryList::append(const QString& l) {
     const int row = static_cast<int>(size());
     beginInsertRows({}, row, row);
-    starts_.push_back(text_.size());
-    text_ += l.toUtf8();
-    text_ += "\r\n";
+    appendUtf8(l.toUtf8());
+    changed();
+    fileAsWritten_ = false;
     endInsertRows();
 }
 
 void HistoryList::removeLast() {
-    if (starts_.empty()) return;
-    const int row = static_cast<int>(size()) - 1;
-    beginRemoveRows({}, row, row);
-    text_.truncate(starts_.back());
-    starts_.pop_back();
+    if (records_.empty()) return;
+    const qsizetype row = size() - 1;
+    beginRemoveRows({}, int(row), int(row));
+    tails_.truncate(tailStart_.back() & kOffsetMask);
+    tailStart_.pop_back();
+    records_.pop_back();
+    if (!unparsed_.empty() && unparsed_.back() == row) unparsed_.pop_back();
+    changed();
     endRemoveRows();
 }
 
+namespace {
+
+constexpr QByteArrayView kMark("\xEF\xBB\xBF");
+
+// The first piece holds the whole file or a full chunk, so a leading mark is never cut.
+QByteArrayView withoutMark(QByteArrayView piece, bool& first) {
+    if (!first) return piece;
+    first = false;
+    return piece.startsWith(kMark) ? piece.sliced(kMark.size()) : piece;
+}
+
+// Reads the pieces once: whether the whole is valid UTF-8 after a leading byte-order mark, and
+// how many line feeds it holds.
+bool readsAsUtf8(const ReadPiece& next, qsizetype& lineFeeds) {
+    QByteArray joined;  // a character cut by the end of a piece, then the next piece
+    bool first = true;
+    bool valid = true;
+    lineFeeds = 0;
+    for (QByteArrayView piece = next(); !piece.isEmpty(); piece = next()) {
+        piece = withoutMark(piece, first);
+        for (const char *p = piece.data(), *end = p + piece.size();
+             (p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)))); ++p)
+            ++lineFeeds;
+        if (!valid) continue;
+        QByteArrayView bytes = piece;
+        if (!joined.isEmpty()) {
+            joined += piece;
+            bytes = joined;
+        }
+        const qsizetype cut = completeCharacters(bytes);
+        valid = platform::isValidUtf8(bytes.first(cut));
+        joined = bytes.sliced(cut).toByteArray();
+    }
+    return valid && joined.isEmpty();
+}
+
+// Takes every line of the pieces. asWritten tells whether every line ended in CR LF, the last
+// one included, and no mark led the text: what a write of the same lines gives.
+platform::TextEncoding loadLines(const ReadPiece& next, const Rewind& rewind,
+                                 const std::function<void(qsizetype)>& expectLines,
+                                 const std::function<void(QByteArrayView)>& takeLine,
+                                 bool& asWritten) {
+    qsizetype lineFeeds = 0;
+    const bool utf8 = readsAsUtf8(next, lineFeeds);
+    expectLines(lineFeeds + 1);
+    rewind();
+    const auto take = [&](QByteArrayView line) {
+        if (utf8) {
+            takeLine(line);
+        } else {
+            takeLine(platform::decodeWindows1251(line).toUtf8());
+        }
+    };
+    asWritten = true;
+    QByteArray pending;   // a line cut by the end of a piece
+    bool skipLf = false;  // the last piece ended in the CR of a CR LF
+    bool first = true;
+    for (QByteArrayView piece = next(); !piece.isEmpty(); piece = next()) {
+        const QByteArrayView text = withoutMark(piece, first);
+        if (text.size() != piece.size()) asWritten = false;
+        const char* p = text.data();
+        const char* end = p + text.size();
+        if (skipLf && p < end) {
+            skipLf = false;
+            if (*p == '\n') {
+                ++p;
+            } else {
+                asWritten = false;  // a CR alone
+            }
+        }
+        while (p < end) {
+            const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+            const char* stop = lf ? lf : end;
+            const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(stop - p)));
+            const char* lineEnd = cr ? cr : lf;
+            if (!lineEnd) {  // the rest of the piece begins a line
+                pending += QByteArrayView(p, end - p);
+                break;
+            }
+            const QByteArrayView segment(p, lineEnd - p);
+            if (pending.isEmpty()) {
+                take(segment);
+            } else {
+                pending += segment;
+                take(pending);
+                pending.clear();
+            }
+            if (lineEnd == lf) {
+                asWritten = false;  // a LF without its CR
+                p = lf + 1;
+            } else if (cr + 1 == end) {
+                skipLf = true;  // its LF, if any, begins the next piece
+                p = end;
+            } else if (cr[1] == '\n') {
+                p = cr + 2;
+            } else {
+                asWritten = false;  // a CR alone
+                p = cr + 1;
+            }
+        }
+    }
+    if (skipLf) asWritten = false;  // the file ended in a CR alone
+    if (!pending.isEmpty()) {
+        take(pending);
+        asWritten = false;  // the last line had no end
+    }
+    return utf8 ? platform::TextEncoding::Utf8 : platform::TextEncoding::Windows1251;
+}
+
+}  // namespace
+
+platform::TextEncoding HistoryList::readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw platform::FileOpenError(path);
+    QByteArray buffer(kChunk, Qt::Uninitialized);
+    const ReadPiece next = [&]() -> QByteArrayView {
+        const qint64 got = file.read(buffer.data(), kChunk);
+        return got > 0 ? QByteArrayView(buffer.constData(), got) : QByteArrayView();
+    };
+    const Rewind rewind = [&] { file.seek(0); };
+    beginResetModel();
+    reset();
+    bool asWritten = false;
+    const platform::TextEncoding encoding = loadLines(
+        next, rewind, [&](qsizetype lines) { reserve(lines, file.size()); },
+        [this](QByteArrayView l) { appendUtf8(l); }, asWritten);
+    fileAsWritten_ = asWritten;
+    endResetModel();
+    return encoding;
+}
+
+platform::TextEncoding HistoryList::setFileBytes(const QByteArray& bytes) {
+    bool given = false;
+    const ReadPiece next = [&]() -> QByteArrayView {
+        if (given) return {};
+        given = true;
+        return bytes;
+    };
+    const Rewind rewind = [&] { given = false; };
+    beginResetModel();
+    reset();
+    bool asWritten = false;
+    const platform::TextEncoding encoding = loadLines(
+        next, rewind, [&](qsizetype lines) { reserve(lines, bytes.size()); },
+        [this](QByteArrayView l) { appendUtf8(l); }, asWritten);
+    fileAsWritten_ = asWritten;
+    endResetModel();
+    return encoding;
+}
+
+void HistoryList::reserve(qsizetype lines, qint64 fileSize) {
+    // Counted before the lines are taken, so that nothing grows by doubling: a record line
+    // leaves all but its 54 digits and its CR LF as text.
+    records_.reserve(size_t(lines));
+    tailStart_.reserve(size_t(lines));
+    const qint64 text = std::max<qint64>(fileSize - qint64(lines) * (kParsedChars + 2), 0);
+    tails_.reserve(qsizetype(text) + 64);
+}
+
+void HistoryList::appendFileLine(qsizetype row, QByteArray& out) const {
+    const quint32 start = tailStart_[row];
+    if (!(start & kWholeLine)) {
+        for (qint32 value : records_[row].field) {
+            out += char('0' + value / 100);
+            out += char('0' + value / 10 % 10);
+            out += char('0' + value % 10);
+        }
+    }
+    const qsizetype from = start & kOffsetMask;
+    out += QByteArrayView(tails_.constData() + from, tailEnd(row) - from);
+    out += "\r\n";
+}
+
 QByteArray HistoryList::fileBytes(const QString& lastLine, platform::TextEncoding encoding) const {
-    QByteArray bytes = text_ + lastLine.toUtf8() + "\r\n";
+    QByteArray bytes;
+    bytes.reserve(tails_.size() + size() * (kParsedChars + 2) + lastLine.size() + 2);
+    for (qsizetype row = 0; row < size(); ++row) appendFileLine(row, bytes);
+    bytes += lastLine.toUtf8() + "\r\n";
     if (encoding == platform::TextEncoding::Windows1251) {
         // UTF-8 where the code page cannot hold a character, as every text file is written.
         if (auto encoded = platform::encodeWindows1251(QString::fromUtf8(bytes)))
@@ -147,19 +337,44 @@ void HistoryList::writeFile(const QString& path, const QString& lastLine,
                             platform::TextEncoding encoding) {
     if (encoding != platform::TextEncoding::Utf8) {
         platform::writeBytes(path, fileBytes(lastLine, encoding));
-        return;
+    } else {
+        qsizetype row = 0;
+        bool lastDone = false;
+        QByteArray piece;
+        platform::writeChunks(path, [&]() -> QByteArrayView {
+            piece.clear();
+            while (row < size() && piece.size() < kChunk) appendFileLine(row++, piece);
+            if (row == size() && !lastDone && piece.size() < kChunk) {
+                piece += lastLine.toUtf8() + "\r\n";
+                lastDone = true;
+            }
+            return piece;
+        });
     }
-    // The last line goes after the others for the write only, in place.
-    const qsizetype size = text_.size();
-    text_ += lastLine.toUtf8();
-    text_ += "\r\n";
-    try {
-        platform::writeBytes(path, text_);
-    } catch (...) {
-        text_.truncate(size);
-        throw;
+    noteKeptIn(path);
+}
+
+std::optional<HistoryList::FileStamp> HistoryList::stampOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return FileStamp{qint64(info.st_size),
+                     qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+                     quint64(info.st_ino), quint64(info.st_dev)};
+}
+
+bool HistoryList::isKeptIn(const QString& path) const {
+    if (!keptIn_ || keptIn_->path != path) return false;
+    const auto now = stampOf(path);
+    return now && *now == keptIn_->stamp;
+}
+
+void HistoryList::noteKeptIn(const QString& path) {
+    const auto stamp = stampOf(path);
+    if (stamp) {
+        keptIn_ = Kept{path, *stamp};
+    } else {
+        keptIn_.reset();
     }
-    text_.truncate(size);
 }
 
 }  // namespace accounts

@@ -3,16 +3,21 @@
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
+#include "accounts/HistoryRecord.h"
 #include "platform/TextFile.h"
 
 namespace accounts {
 
 // The history list: the current account's lines in memory, and the model that the "Data" list
-// shows. Rows are plain text lines; nothing sorts them. The lines are kept once, as the UTF-8
-// bytes of a history file (every line followed by CR LF), and a row's text is made only when the
-// view asks for it, so a history of a million games costs little more than its file.
+// shows. Rows are plain text lines; nothing sorts them.
+//
+// A line is kept once and compactly: a record line as its 18 fields (which are also the parsed
+// records) and the UTF-8 text after them (the date and time); any other line as its whole text.
+// A row's text is made only when the view asks for it, so a history of a million games costs
+// less than its file.
 class HistoryList : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -21,39 +26,76 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    qsizetype size() const { return qsizetype(starts_.size()); }
+    qsizetype size() const { return qsizetype(records_.size()); }
     QString line(qsizetype row) const;
-    // The UTF-8 bytes of a line, without its end.
-    QByteArrayView lineBytes(qsizetype row) const {
-        return QByteArrayView(text_.constData() + starts_[row], lineEnd(row) - starts_[row]);
-    }
     // Every line as text: a copy, for short lists.
     QStringList lines() const;
 
+    // The record of every line, in list order; a line that is not 18 numbers has a record of
+    // zeros here and is listed by firstUnparsed().
+    const RecordList& records() const { return records_; }
+    // The first line whose first 54 characters are not 18 decimal numbers, or -1.
+    qsizetype firstUnparsed() const { return unparsed_.empty() ? -1 : unparsed_.front(); }
+
     void setLines(const QStringList& lines);
-    // Takes the bytes of a whole file as the list, in one pass and without a copy when they are
-    // UTF-8 with CR LF line ends. CR, LF or CR LF end a line, a last line without an end still
-    // counts, a leading byte-order mark is dropped; bytes that are not valid UTF-8 are read as
-    // Windows-1251. Returns the encoding the bytes were read in.
-    platform::TextEncoding setFileBytes(QByteArray bytes);
     void clear();
     void append(const QString& line);
     void removeLast();
 
+    // Reads a whole file into the list in one pass over a small buffer: CR, LF or CR LF end a
+    // line, a last line without an end still counts, a leading byte-order mark is dropped;
+    // bytes that are not valid UTF-8 are read as Windows-1251. Returns the encoding the file was
+    // read in; throws platform::FileOpenError when it cannot be read.
+    platform::TextEncoding readFile(const QString& path);
+    // The same for bytes in memory.
+    platform::TextEncoding setFileBytes(const QByteArray& bytes);
+
     // The lines as a file, each followed by CR LF, with lastLine after them; in encoding.
     QByteArray fileBytes(const QString& lastLine, platform::TextEncoding encoding) const;
-    // Writes that file through platform::writeBytes without copying the lines (throws
-    // platform::FileCreateError as it does).
+    // Writes that file through a temporary file that replaces the old one only when complete,
+    // a piece at a time (throws platform::FileCreateError as platform::writeBytes does).
     void writeFile(const QString& path, const QString& lastLine, platform::TextEncoding encoding);
 
-private:
-    qsizetype lineEnd(qsizetype row) const {
-        return (row + 1 < size() ? starts_[row + 1] : text_.size()) - 2;  // before its CR LF
-    }
-    void indexLines();
+    // Whether the file at path holds exactly these lines followed by one more line, as written
+    // or read last and not changed since (by the list or on disk), so that writing it again
+    // with that line would change nothing.
+    bool isKeptIn(const QString& path) const;
+    // Notes that path holds these lines followed by one more line (after a check passed).
+    void noteKeptIn(const QString& path);
+    // Whether the file read last had the layout a write gives: CR LF after every line, no
+    // byte-order mark; nothing has been appended since.
+    bool readAsWritten() const { return fileAsWritten_; }
 
-    QByteArray text_;                // every line in UTF-8, each followed by CR LF
-    std::vector<qsizetype> starts_;  // where each line begins in text_
+private:
+    struct FileStamp {
+        qint64 size = 0, mtimeNs = 0;
+        quint64 inode = 0, device = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static std::optional<FileStamp> stampOf(const QString& path);
+
+    void appendUtf8(QByteArrayView line);  // without model signals
+    void reserve(qsizetype lines, qint64 fileSize);
+    void reset();
+    qsizetype tailEnd(qsizetype row) const {
+        return row + 1 < size() ? qsizetype(tailStart_[row + 1] & kOffsetMask) : tails_.size();
+    }
+    void appendFileLine(qsizetype row, QByteArray& out) const;
+    void changed() { keptIn_.reset(); }
+
+    static constexpr quint32 kWholeLine = 0x80000000u;  // the row's text is all in tails_
+    static constexpr quint32 kOffsetMask = ~kWholeLine;
+
+    RecordList records_;
+    std::vector<quint32> tailStart_;  // where each row's text begins in tails_, with kWholeLine
+    QByteArray tails_;                // UTF-8
+    std::vector<qsizetype> unparsed_;
+    bool fileAsWritten_ = false;  // the last file read had only CR LF ends and no mark
+    struct Kept {
+        QString path;
+        FileStamp stamp;
+    };
+    std::optional<Kept> keptIn_;
 };
 
 }  // namespace accounts

@@ -86,10 +86,8 @@ QString ComputeIntegrityLine(const RecordList& records, qsizetype lineCount, int
 }
 
 QString ComputeIntegrityLine(const HistoryList& history, int nameLength) {
-    IntegrityLineSums sums(history.size(), nameLength);
-    for (qsizetype row = 0; row < history.size(); ++row)
-        sums.addRecord(ParseRecord(history.lineBytes(row)));
-    return sums.text();
+    if (history.firstUnparsed() >= 0) ParseHistory(history);  // throws the line's error
+    return ComputeIntegrityLine(history.records(), history.size(), nameLength);
 }
 
 }  // namespace accounts

@@ -11,8 +11,8 @@ namespace accounts {
 // of the name of the account whose file it is.
 QString ComputeIntegrityLine(const RecordList& records, qsizetype lineCount, int nameLength);
 
-// The same for every line of the history list, parsed one at a time rather than kept (throws
-// platform::ConvertError as ParseHistory does).
+// The same for every line of the history list (throws platform::ConvertError as ParseHistory
+// does).
 class HistoryList;
 QString ComputeIntegrityLine(const HistoryList& history, int nameLength);
 

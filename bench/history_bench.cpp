@@ -125,8 +125,14 @@ int runSize(int games, const QString& folder) {
         std::printf("the generated history did not pass its check\n");
         return 1;
     }
-    const double saveMs = medianMs([&] { accounts::LoadHistory(history, name, records); },
-                                   [&] { accounts::SaveHistory(history, name); });
+    // A save that writes: a game was played since the load.
+    const double saveMs = medianMs(
+        [&] {
+            history.clear();
+            accounts::LoadHistory(history, name);
+            history.append(history.line(history.size() - 1));
+        },
+        [&] { accounts::SaveHistory(history, name); });
     const double fileMiB = QFileInfo("log/Player.log").size() / (1024.0 * 1024.0);
     records = accounts::RecordList();
     history.clear();  // only the window's own history from here on

@@ -11,12 +11,32 @@ namespace platform {
 
 bool replaceFileContent(const QString& path, QByteArrayView bytes,
                         std::optional<qint64> stopAfter) {
+    bool given = false;
+    return replaceFileContent(
+        path,
+        [&]() -> QByteArrayView {
+            if (given) return {};
+            given = true;
+            return bytes;
+        },
+        stopAfter);
+}
+
+bool replaceFileContent(const QString& path, const std::function<QByteArrayView()>& next,
+                        std::optional<qint64> stopAfter) {
     QSaveFile file(path);
     // Unbuffered, so that every failed write shows in write()'s result: with a buffer, commit()
     // ignores a flush that fails and puts a cut or empty file in place of the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    const qint64 size = std::min<qint64>(bytes.size(), stopAfter.value_or(bytes.size()));
-    if (file.write(bytes.data(), size) != size || stopAfter) return false;  // discarded unsaved
+    qint64 written = 0;
+    for (QByteArrayView piece = next(); !piece.isEmpty(); piece = next()) {
+        qint64 size = piece.size();
+        if (stopAfter) size = std::min(size, *stopAfter - written);
+        if (file.write(piece.data(), size) != size) return false;  // discarded unsaved
+        written += size;
+        if (size < piece.size()) return false;  // stopped as a full disk would
+    }
+    if (stopAfter) return false;
 #ifdef Q_OS_UNIX
     // A disk that is full only shows when the bytes really reach it.
     if (::fsync(file.handle()) != 0) return false;

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -12,6 +13,10 @@ namespace platform {
 // content could not be put in place; no temporary file stays. The folder must exist.
 // stopAfter (for tests) makes the write stop after that many bytes and fail, as a full disk would.
 bool replaceFileContent(const QString& path, QByteArrayView bytes,
+                        std::optional<qint64> stopAfter = std::nullopt);
+
+// The same with the content given a piece at a time; next returns an empty piece at the end.
+bool replaceFileContent(const QString& path, const std::function<QByteArrayView()>& next,
                         std::optional<qint64> stopAfter = std::nullopt);
 
 }  // namespace platform

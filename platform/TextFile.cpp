@@ -142,6 +142,11 @@ void writeBytes(const QString& path, QByteArrayView bytes) {
         throw FileCreateError(path);
 }
 
+void writeChunks(const QString& path, const std::function<QByteArrayView()>& next) {
+    if (!replaceFileContent(path, next, std::exchange(failAfterBytes, std::nullopt)))
+        throw FileCreateError(path);
+}
+
 void removeStaleTemporaryFiles(const QString& folder, const QString& fileName) {
     const QRegularExpression temporary(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(fileName) + QStringLiteral("\\.[A-Za-z0-9]{6}")));

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace platform {
 
@@ -31,6 +32,9 @@ void writeLines(const QString& path, const QStringList& lines,
 QByteArray readBytes(const QString& path);
 bool isValidUtf8(QByteArrayView bytes);
 void writeBytes(const QString& path, QByteArrayView bytes);
+// The same with the bytes given a piece at a time, so that a long file needs no copy in memory;
+// next returns an empty piece at the end.
+void writeChunks(const QString& path, const std::function<QByteArrayView()>& next);
 
 // Removes what writes into folder left behind when the program was killed half-way: the
 // temporary files named fileName + "." + six letters or digits. Only regular files of that name

@@ -1,9 +1,13 @@
+#include <QDir>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "accounts/HistoryFile.h"
 #include "accounts/HistoryList.h"
 #include "accounts/HistoryRecord.h"
+#include "accounts/RecordLine.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 #include "support/Files.h"
@@ -67,6 +71,95 @@ private slots:
         QCOMPARE(list.rowCount(), int(expected.size()));
         for (int row = 0; row < expected.size(); ++row)
             QCOMPARE(list.data(list.index(row)).toString(), expected[row]);
+    }
+
+    // Files are read a mebibyte at a time: a line end or a character cut by a piece's end.
+    void longFilesReadAsTheTextFileReads_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const qsizetype piece = 1 << 20;
+        const auto filler = [](qsizetype size) {
+            QByteArray bytes;
+            while (bytes.size() < size) bytes += kGame + "\r\n";
+            bytes.truncate(size);
+            return bytes;
+        };
+        QTest::newRow("CR LF across") << QByteArray(filler(piece - 1) + "\r\n" + kGame);
+        QTest::newRow("CR alone at the end of a piece")
+            << QByteArray(filler(piece - 1) + "\rx\r\n");
+        QTest::newRow("two-byte character across")
+            << QByteArray(filler(piece - 1) + "\xD0\x92 name\r\n");
+        QTest::newRow("four-byte character across")
+            << QByteArray(filler(piece - 2) + "\xF0\x9F\x8E\xAF\r\n");
+        QTest::newRow("1251 after a long UTF-8 start")
+            << QByteArray(filler(piece + 5000) + "\xC2\xE0\xF1\xFF\r\n");
+        QTest::newRow("line longer than a piece")
+            << QByteArray(QByteArray(piece * 2 + 7, 'a') + "\r\n");
+    }
+    void longFilesReadAsTheTextFileReads() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("long.log"));
+        putFile(path, bytes);
+        TextEncoding expectedEncoding{};
+        const QStringList expected = platform::readLines(path, &expectedEncoding);
+        HistoryList list;
+        QCOMPARE(list.readFile(path), expectedEncoding);
+        QCOMPARE(list.size(), expected.size());
+        QVERIFY(list.lines() == expected);
+    }
+
+    // A save of a list that the file already holds, unchanged on both sides, leaves the file as
+    // it is; any change on either side writes it.
+    void unchangedFileIsNotWrittenAgain() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("h.log"));
+        HistoryList list;
+        list.setLines({QString::fromLatin1(kGame)});
+        QVERIFY(!list.isKeptIn(path));
+        list.writeFile(path, QStringLiteral("1"), TextEncoding::Utf8);
+        QVERIFY(list.isKeptIn(path));
+        list.append(QStringLiteral("next"));
+        QVERIFY(!list.isKeptIn(path));
+        list.writeFile(path, QStringLiteral("2"), TextEncoding::Utf8);
+        QVERIFY(list.isKeptIn(path));
+        putFile(path, "another program wrote this\r\n");
+        QVERIFY(!list.isKeptIn(path));
+
+        // Read back: kept only where the file has the layout a write gives.
+        putFile(path, kGame + "\r\n9\r\n");
+        list.readFile(path);
+        QVERIFY(list.readAsWritten());
+        putFile(path, kGame + "\n9\n");
+        list.readFile(path);
+        QVERIFY(!list.readAsWritten());
+    }
+
+    // A switch or the end of the program saves the current account; when its file holds that
+    // history already, it is left as it is, not written again.
+    void saveOfALoadedHistoryLeavesItsFile() {
+        QTemporaryDir dir;
+        const QString old = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QDir().mkdir(QStringLiteral("log"));
+        HistoryList list;
+        list.setLines({accounts::creationLine(QStringLiteral("Bob")), QString::fromLatin1(kGame)});
+        accounts::SaveHistory(list, QStringLiteral("Bob"));
+        const QByteArray saved = contentOf(QStringLiteral("log/Bob.log"));
+
+        QCOMPARE(accounts::LoadHistory(list, QStringLiteral("Bob")), accounts::LoadOutcome::Passed);
+        platform::testing::failWritesAfterBytes(0);  // a write now would fail
+        accounts::SaveHistory(list, QStringLiteral("Bob"));
+        platform::testing::resetWriteFailures();
+        QCOMPARE(contentOf(QStringLiteral("log/Bob.log")), saved);
+        QCOMPARE(list.size(), 0);
+
+        QCOMPARE(accounts::LoadHistory(list, QStringLiteral("Bob")), accounts::LoadOutcome::Passed);
+        list.append(QString::fromLatin1(kGame));
+        platform::testing::failWritesAfterBytes(0);
+        QVERIFY_THROWS_EXCEPTION(platform::FileCreateError,
+                                 accounts::SaveHistory(list, QStringLiteral("Bob")));
+        QCOMPARE(list.size(), 3);
+        QDir::setCurrent(old);
     }
 
     void appendAndRemoveAfterAFileWithoutEnd() {

@@ -79,8 +79,8 @@ private slots:
                                       "   14.03.2026  12:00:07"));
         const RecordList records = ParseHistory({line});
         QCOMPARE(records.size(), size_t(1));
-        const std::array<qint32, kFieldCount> expected{80, 75, 60, 40, 150, 5, 7, 3, 4,
-                                                       10, 6,  2,  1,  0,   0, 0, 0, 1};
+        const accounts::Fields expected{80, 75, 60, 40, 150, 5, 7, 3, 4,
+                                        10, 6,  2,  1,  0,   0, 0, 0, 1};
         QCOMPARE(records[0].field, expected);
     }
 
@@ -102,7 +102,7 @@ private slots:
     void creationLine_() {
         const QString line = creationLine(QStringLiteral("Bob"));
         QCOMPARE(line, QString(54, u'0') + QStringLiteral("   Bob"));
-        QCOMPARE(ParseHistory({line})[0].field, (std::array<qint32, kFieldCount>{}));
+        QCOMPARE(ParseHistory({line})[0].field, accounts::Fields{});
     }
 
     void parseErrors_data() {

@@ -709,8 +709,13 @@ private slots:
         f.create();
         f.select("Bob");
         f.playGame(20);
-        const QStringList history = f.data();
         const QByteArray before = WorkingDir::bytes("log/Bob.log");  // with the game
+        // A second game whose save fails: the switch below has it to write.
+        platform::testing::failWritesAfterBytes(before.size() / 2);
+        f.playGame(20);
+        QCOMPARE(f.errors.messages(), QStringList{"Cannot create file log/Bob.log"});
+        f.errors.clear();
+        const QStringList history = f.data();
 
         platform::testing::failWritesAfterBytes(before.size() / 2);
         f.select("Ann");
@@ -731,7 +736,7 @@ private slots:
         f.errors.clear();
         f.destroy();
         QVERIFY(f.errors.messages().isEmpty());
-        QCOMPARE(fileLines("log/Bob.log").mid(0, 3), history);
+        QCOMPARE(fileLines("log/Bob.log").mid(0, history.size()), history);
     }
 };
 

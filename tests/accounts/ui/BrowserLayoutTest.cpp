@@ -272,8 +272,8 @@ private slots:
             const qsizetype from = run * games / runs, to = (run + 1) * games / runs;
             qint32 low = 1000, high = -1;
             for (qsizetype n = from; n < to; ++n) {
-                low = std::min(low, records[n + 1].field[4]);
-                high = std::max(high, records[n + 1].field[4]);
+                low = std::min<qint32>(low, records[n + 1].field[4]);
+                high = std::max<qint32>(high, records[n + 1].field[4]);
             }
             qint32 shownLow = 1000, shownHigh = -1;
             for (const QPointF& p : points) {
