@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/CaptureSound.h"
+#include "game/Placement.h"
 
 namespace game {
 
@@ -72,7 +73,7 @@ void Game::placeAnew(int k) {
     const qint32 r1 = generator_.draw();
     const qint32 r2 = generator_.draw();
     Sprite& t = target(k);
-    t.setSpriteBounds(r2 / 65 + 40, r1 / 80 + 40, 2, 2);
+    t.setSpriteBounds(placementLeft(r2), placementTop(r1), 2, 2);
     t.setSpriteVisible(true);
     platform::Timer& timer = targetTimer(k);
     if (timer.interval() < quint32(state_.RetireInterval)) retire(k);

@@ -1,6 +1,9 @@
+#include <QRect>
 #include <QTest>
 
 #include "GameFixture.h"
+#include "game/Field.h"
+#include "game/Placement.h"
 #include "support/TestRegistry.h"
 
 class TargetsTest : public QObject {
@@ -92,10 +95,32 @@ private slots:
             const int r = g.draw();
             QVERIFY(r >= 0 && r <= 32767);
         }
-        // The largest draw keeps a full-size target inside the 641 by 526 field.
-        QCOMPARE(32767 / 80 + 40, 449);
-        QCOMPARE(32767 / 65 + 40, 544);
-        QVERIFY(449 + 28 < 526 && 544 + 28 < 641);
+    }
+
+    // Placed by the smallest or the largest draws, a target grows to full size inside the field.
+    void fullSizeTargetsStayInTheField_data() {
+        using game::PlacementGenerator;
+        QTest::addColumn<qint32>("r1");  // the draw for the top
+        QTest::addColumn<qint32>("r2");  // the draw for the left
+        QTest::newRow("smallest draws") << 0 << 0;
+        QTest::newRow("largest draws")
+            << PlacementGenerator::kLargestDraw << PlacementGenerator::kLargestDraw;
+    }
+    void fullSizeTargetsStayInTheField() {
+        QFETCH(qint32, r1);
+        QFETCH(qint32, r2);
+        GameFixture f;
+        game::PlainSprite& t = f.sprite(2);
+        t.setSpriteBounds(game::placementLeft(r2), game::placementTop(r1), 2, 2);
+        for (int ticks = 0; !f.state().Shrinking[2] && ticks < 100; ++ticks) f.game->TargetTick(2);
+        QVERIFY(f.state().Shrinking[2]);
+        const QRect fullSize(t.spriteLeft(), t.spriteTop(), t.spriteWidth(), t.spriteHeight());
+        QCOMPARE(fullSize.width(), f.state().MaxTargetSize);
+        QVERIFY2(QRect(0, 0, game::kFieldWidth, game::kFieldHeight).contains(fullSize),
+                 qPrintable(QStringLiteral("%1,%2 %3x%3")
+                                .arg(fullSize.left())
+                                .arg(fullSize.top())
+                                .arg(fullSize.width())));
     }
 
     void placementsInOneSecondRepeat() {

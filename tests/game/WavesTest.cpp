@@ -113,7 +113,7 @@ private slots:
         QVERIFY(f.scheduler.runUntil(
             [&] { return f.state().WaveSize == 5 && f.tweeker->enabled(); }, 200'000));
         // Retire target 3 of wave 5 by hand: nothing of the wave changes.
-        f.scheduler.runUntil([&] { return f.timer(3).enabled(); }, 1000);
+        QVERIFY(f.scheduler.runUntil([&] { return f.timer(3).enabled(); }, 1000));
         f.timer(3).setInterval(30);
         f.sprite(3).setSpriteBounds(100, 100, 2, 2);
         f.state().Shrinking[3] = true;
@@ -157,7 +157,7 @@ private slots:
         int placements = 0;
         std::array<bool, 9> fresh = f.state().FreshSpawn;
         qint64 firstPlacementOf1 = -1;
-        f.scheduler.runUntil(
+        QVERIFY(f.scheduler.runUntil(
             [&] {
                 for (int k = 1; k <= 8; ++k) {
                     if (f.state().FreshSpawn[k] && !fresh[k]) {
@@ -168,7 +168,7 @@ private slots:
                 }
                 return firstPlacementOf1 >= 0;
             },
-            10'000);
+            10'000));
         // From width 1: 28 ticks up to 57, one turn, 28 down to 1, one placement.
         QCOMPARE(firstPlacementOf1 - restart, qint64(58 * 56));
         QVERIFY(placements > 1);  // targets 2 and 3 were placed meanwhile
