@@ -1,12 +1,12 @@
 #include <QPoint>
 #include <QTest>
 #include <array>
-#include <cmath>
 #include <numeric>
 
 #include "AppFixture.h"
 #include "app/FieldControls.h"
 #include "app/Unit1.h"
+#include "evaluation/GameFigures.h"
 #include "evaluation/ui/UStatistic.h"
 #include "support/TestRegistry.h"
 
@@ -19,6 +19,16 @@ qint32 sumOf(const QLineSeries* series) {
     qint32 sum = 0;
     for (const QPointF& p : series->points()) sum += qint32(p.y());
     return sum;
+}
+
+QList<qint32> valuesOf(const QLineSeries* series) {
+    QList<qint32> values;
+    for (const QPointF& p : series->points()) values.append(qint32(p.y()));
+    return values;
+}
+
+QList<qint32> valuesOf(const evaluation::SeriesPoints& points) {
+    return QList<qint32>(points.values.begin(), points.values.end());
 }
 
 // A player who watches every tick: it sees each target start to grow, presses chosen targets
@@ -39,8 +49,9 @@ struct ScriptedPlayer {
     std::array<int, 9> appearance{};
     std::array<bool, 9> done{};
     qint64 nextMiss = 0;
+    qint32 startTime = 0;
     QStringList times, reactions;
-    qint64 reactionSum = 0;
+    QList<qint32> captureTimes, reactionTimes;
     int captures = 0, misses = 0;
 
     void startGame() {
@@ -49,11 +60,15 @@ struct ScriptedPlayer {
         done.fill(false);
         times.clear();
         reactions.clear();
-        reactionSum = 0;
+        captureTimes.clear();
+        reactionTimes.clear();
         captures = misses = 0;
         nextMiss = f.scheduler.now() + missEvery;
         AppFixture::pressField(Form1->Bstart->geometry().center());
+        startTime = f.clock.gameTimeUnits();
     }
+
+    int appearances() const { return std::accumulate(appearance.begin(), appearance.end(), 0); }
 
     void afterTick() {
         const qint32 now = f.clock.gameTimeUnits();
@@ -74,7 +89,8 @@ struct ScriptedPlayer {
                 ++captures;
                 times << QString::number(now);
                 reactions << QString::number(now - growthStart[k]);
-                reactionSum += now - growthStart[k];
+                captureTimes << now;
+                reactionTimes << now - growthStart[k];
             }
         }
         if (missEvery > 0 && f.scheduler.now() >= nextMiss &&
@@ -85,29 +101,53 @@ struct ScriptedPlayer {
         }
     }
 
-    // The figures the player's clicks imply, as the statistics window should show them.
+    // The game as the player saw it: when it started, what was captured when and how fast, the
+    // misses and the appearances.
+    game::GameState recordedGame() const {
+        game::GameState g;
+        g.CaptureTimeLog = std::vector<qint32>{startTime};
+        g.CaptureTimeLog.insert(g.CaptureTimeLog.end(), captureTimes.begin(), captureTimes.end());
+        g.ReactionLog = std::vector<qint32>{0};
+        g.ReactionLog.insert(g.ReactionLog.end(), reactionTimes.begin(), reactionTimes.end());
+        g.CaptureLogLength = g.CapturedCount = captures;
+        g.MissCount = misses;
+        g.SpawnCount = appearances();
+        return g;
+    }
+
+    // The statistics window shows the figures of the game the player played.
     void checkShown(const game::GameState& state) const {
         QCOMPARE(state.CapturedCount, captures);
         QCOMPARE(state.MissCount, misses);
-        const int clicks = captures + misses;
-        const int accuracy = clicks ? captures * 100 / clicks : 0;
-        QCOMPARE(FStatistic->EditIn->text(), QString::number(accuracy));
-        QCOMPARE(FStatistic->EditOut->text(), QString::number(100 - accuracy));
-        QCOMPARE(FStatistic->ProgressBarIN->value(), accuracy);
-        const int rate = captures * 100 / state.SpawnCount;
-        QCOMPARE(FStatistic->Editcaptured->text(), QString::number(rate));
-        QCOMPARE(FStatistic->EditNONcaptured->text(), QString::number(100 - rate));
+        QCOMPARE(state.SpawnCount, appearances());
+        const evaluation::GameFigures expected = evaluation::evaluateFigures(recordedGame());
 
-        const qint64 reference = 246;
-        const qint32 reaction = qint32(100 - (reactionSum * 100 / captures) / reference);
-        const qint32 absolute =
-            qint32(100.0 -
-                   (double(reactionSum) + double(reference * (state.SpawnCount - captures)) * 1.1) *
-                       100.0 / captures / reference);
-        QCOMPARE(FStatistic->Editreaction->text(), QString::number(reaction));
-        QCOMPARE(FStatistic->EditreactionA->text(), QString::number(absolute));
-        QCOMPARE(FStatistic->STTPoint->text(),
-                 QString::number((captures - misses / 2) * reaction / 100));
+        const evaluation::Share& accuracy = expected.accuracy;
+        QCOMPARE(FStatistic->EditIn->text(), QString::number(accuracy.part));
+        QCOMPARE(FStatistic->EditOut->text(), QString::number(accuracy.rest));
+        QCOMPARE(FStatistic->ProgressBarIN->value(), accuracy.part);
+        QCOMPARE(FStatistic->ProgressBarOut->value(), accuracy.rest);
+
+        const evaluation::CaptureRateFigures& rate = expected.captureRate;
+        QCOMPARE(FStatistic->Editcaptured->text(), QString::number(rate.rate.part));
+        QCOMPARE(FStatistic->EditNONcaptured->text(), QString::number(rate.rate.rest));
+        QCOMPARE(valuesOf(FStatistic->Series2), valuesOf(rate.perSlot.counts));
+        QCOMPARE(valuesOf(FStatistic->Series3), valuesOf(rate.perSlot.changes));
+        QCOMPARE(FStatistic->EditCaptureDynamic->text(), QString::number(rate.perSlot.dynamic));
+
+        const evaluation::ReactionFigures& reaction = expected.reaction;
+        QCOMPARE(FStatistic->Editreaction->text(), QString::number(reaction.reaction));
+        QCOMPARE(FStatistic->EditreactionA->text(), QString::number(reaction.absolute));
+        QCOMPARE(FStatistic->STTPoint->text(), QString::number(reaction.totalPoint));
+        QCOMPARE(valuesOf(FStatistic->Series4), valuesOf(reaction.series4));
+        QCOMPARE(valuesOf(FStatistic->Series5), valuesOf(reaction.series5));
+        QCOMPARE(FStatistic->EditeactionDynamic->text(), QString::number(reaction.dynamic));
+
+        const evaluation::ActionRateFigures& action = expected.actionRate;
+        QCOMPARE(valuesOf(FStatistic->Series1), valuesOf(action.perSlot.counts));
+        QCOMPARE(valuesOf(FStatistic->Series8), valuesOf(action.perSlot.changes));
+        QCOMPARE(FStatistic->EditAccureDynamic->text(), QString::number(action.perSlot.dynamic));
+        QCOMPARE(FStatistic->ActionHistogram, action.ActionHistogram);
 
         // Every capture falls into one slot of each slot chart; each has a reaction point.
         QCOMPARE(sumOf(FStatistic->Series1), captures);

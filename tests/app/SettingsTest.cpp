@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <functional>
 
 #include "AppFixture.h"
 #include "app/Unit1.h"
@@ -54,112 +55,155 @@ QStringList checkedItems() {
     return on;
 }
 
+// One start and end of the program over a store, and what it should leave. The defaults are
+// those of a load without trouble.
+struct StoreCase {
+    bool withKey = true;  // the settings key exists at start
+    QVariantMap stored;   // its values
+    QVariant profile;     // "Current" of an existing profile key; no profile key when invalid
+    bool unwritableAtEnd = false;
+    QStringList loadErrors;
+    QStringList checked;  // the menu items checked after the load
+    int position = 120;   // of ScrollBar1
+    int level = 225;      // of the main window
+    int processorMHz = 2400;
+    QStringList endErrors;
+    QVariantMap saved;  // what the settings key holds after the end
+    QVariant current;   // "Current" after the end; not checked when invalid
+};
+
+// A case that differs from the defaults as set says.
+StoreCase storeCase(const std::function<void(StoreCase&)>& set) {
+    StoreCase c;
+    set(c);
+    return c;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(StoreCase)
 
 class SettingsTest : public QObject {
     Q_OBJECT
 
 private slots:
     void loadAndSave_data() {
-        QTest::addColumn<bool>("withKey");
-        QTest::addColumn<QVariantMap>("stored");
-        QTest::addColumn<QVariant>("profile");  // "Current" of an existing profile key
-        QTest::addColumn<bool>("unwritableAtEnd");
-        QTest::addColumn<QStringList>("loadErrors");
-        QTest::addColumn<QStringList>("checked");
-        QTest::addColumn<int>("position");
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("processorMHz");
-        QTest::addColumn<QStringList>("endErrors");
-        QTest::addColumn<QVariantMap>("saved");
-        QTest::addColumn<QVariant>("current");  // not checked when invalid
+        QTest::addColumn<StoreCase>("store");
 
-        const QStringList none;
-        const QVariant noProfile;
         const QStringList sounds{"SoundFon", "SoundCaptured", "SoundMiss", "SoundReward"};
 
         QTest::newRow("first run: defaults, the save writes all ten values")
-            << false << QVariantMap() << noProfile << false << none
-            << QStringList{"AutoPreLoadOnStart"} << 120 << 225 << 2400 << none
-            << savedKey({{"AutoPreLoadOnStart", 1}}) << QVariant();
+            << storeCase([](StoreCase& c) {
+                   c.withKey = false;
+                   c.checked = {"AutoPreLoadOnStart"};
+                   c.saved = savedKey({{"AutoPreLoadOnStart", 1}});
+               });
         const QVariantMap allOn{{"SoundFon", 1},    {"SoundCaptured", 1}, {"SoundMiss", 1},
                                 {"SoundReward", 1}, {"BendForm", 1},      {"BendFormValue", 30}};
         QTest::newRow("stored switches and level, DefaultUser for a missing profile key")
-            << true << storedKey(allOn) << noProfile << false << none
-            << (sounds + QStringList{"BendForm"}) << 30 << 135 << 2400 << none << savedKey(allOn)
-            << QVariant("DefaultUser");
-        QTest::newRow("level 200 is clamped to 150")
-            << true << storedKey({{"BendFormValue", 200}}) << noProfile << false << none << none
-            << 150 << 255 << 2400 << none << savedKey({{"BendFormValue", 150}})
-            << QVariant("DefaultUser");
-        QTest::newRow("level -5 is clamped to 0")
-            << true << storedKey({{"BendFormValue", -5}}) << noProfile << false << none << none << 0
-            << 105 << 2400 << none << savedKey({{"BendFormValue", 0}}) << QVariant("DefaultUser");
-        QTest::newRow("a switch stored as 7 is on and saved as 1")
-            << true << storedKey({{"SoundReward", 7}}) << noProfile << false << none
-            << QStringList{"SoundReward"} << 120 << 225 << 2400 << none
-            << savedKey({{"SoundReward", 1}}) << QVariant("DefaultUser");
-        // The failure skips step 6: the level is what the change handler gave it, if it ran.
+            << storeCase([&](StoreCase& c) {
+                   c.stored = storedKey(allOn);
+                   c.checked = sounds + QStringList{"BendForm"};
+                   c.position = 30;
+                   c.level = 135;
+                   c.saved = savedKey(allOn);
+                   c.current = "DefaultUser";
+               });
+        QTest::newRow("level 200 is clamped to 150") << storeCase([](StoreCase& c) {
+            c.stored = storedKey({{"BendFormValue", 200}});
+            c.position = 150;
+            c.level = 255;
+            c.saved = savedKey({{"BendFormValue", 150}});
+            c.current = "DefaultUser";
+        });
+        QTest::newRow("level -5 is clamped to 0") << storeCase([](StoreCase& c) {
+            c.stored = storedKey({{"BendFormValue", -5}});
+            c.position = 0;
+            c.level = 105;
+            c.saved = savedKey({{"BendFormValue", 0}});
+            c.current = "DefaultUser";
+        });
+        QTest::newRow("a switch stored as 7 is on and saved as 1") << storeCase([](StoreCase& c) {
+            c.stored = storedKey({{"SoundReward", 7}});
+            c.checked = {"SoundReward"};
+            c.saved = savedKey({{"SoundReward", 1}});
+            c.current = "DefaultUser";
+        });
+        // A failed load leaves the level where the scroll bar's change handler put it, if it ran,
+        // and the processor unread.
         QTest::newRow("missing AutoPreLoadOnStart, level 120: no change handler")
-            << true << storedKey({{"SoundFon", 1}}, {"AutoPreLoadOnStart"}) << noProfile << false
-            << QStringList{"Failed to get data for 'AutoPreLoadOnStart'"}
-            << QStringList{"SoundFon", "AutoPreLoadOnStart"} << 120 << 220 << 0 << none
-            << savedKey({{"SoundFon", 1}, {"AutoPreLoadOnStart", 1}}) << QVariant();
+            << storeCase([](StoreCase& c) {
+                   c.stored = storedKey({{"SoundFon", 1}}, {"AutoPreLoadOnStart"});
+                   c.loadErrors = {"Failed to get data for 'AutoPreLoadOnStart'"};
+                   c.checked = {"SoundFon", "AutoPreLoadOnStart"};
+                   c.level = 220;
+                   c.processorMHz = 0;
+                   c.saved = savedKey({{"SoundFon", 1}, {"AutoPreLoadOnStart", 1}});
+               });
         QTest::newRow("missing AutoPreLoadOnStart, level 30: change handler ran")
-            << true << storedKey({{"BendFormValue", 30}}, {"AutoPreLoadOnStart"}) << noProfile
-            << false << QStringList{"Failed to get data for 'AutoPreLoadOnStart'"}
-            << QStringList{"AutoPreLoadOnStart"} << 30 << 135 << 0 << none
-            << savedKey({{"BendFormValue", 30}, {"AutoPreLoadOnStart", 1}}) << QVariant();
-        QTest::newRow("a value of the wrong type stops the load")
-            << true
-            << storedKey({{"SoundFon", 1},
-                          {"SoundCaptured", 1},
-                          {"SoundMiss", "1"},
-                          {"SoundReward", 1},
-                          {"BendFormValue", 30}})
-            << noProfile << false << QStringList{"Invalid data type for 'SoundMiss'"}
-            << QStringList{"SoundFon", "SoundCaptured", "AutoPreLoadOnStart"} << 120 << 220 << 0
-            << none << savedKey({{"SoundFon", 1}, {"SoundCaptured", 1}, {"AutoPreLoadOnStart", 1}})
-            << QVariant();
-        QTest::newRow("an existing profile key is left as it is")
-            << true << storedKey() << QVariant("Alice") << false << none << none << 120 << 225
-            << 2400 << none << savedKey() << QVariant("Alice");
+            << storeCase([](StoreCase& c) {
+                   c.stored = storedKey({{"BendFormValue", 30}}, {"AutoPreLoadOnStart"});
+                   c.loadErrors = {"Failed to get data for 'AutoPreLoadOnStart'"};
+                   c.checked = {"AutoPreLoadOnStart"};
+                   c.position = 30;
+                   c.level = 135;
+                   c.processorMHz = 0;
+                   c.saved = savedKey({{"BendFormValue", 30}, {"AutoPreLoadOnStart", 1}});
+               });
+        QTest::newRow("a value of the wrong type stops the load") << storeCase([](StoreCase& c) {
+            c.stored = storedKey({{"SoundFon", 1},
+                                  {"SoundCaptured", 1},
+                                  {"SoundMiss", "1"},
+                                  {"SoundReward", 1},
+                                  {"BendFormValue", 30}});
+            c.loadErrors = {"Invalid data type for 'SoundMiss'"};
+            c.checked = {"SoundFon", "SoundCaptured", "AutoPreLoadOnStart"};
+            c.level = 220;
+            c.processorMHz = 0;
+            c.saved = savedKey({{"SoundFon", 1}, {"SoundCaptured", 1}, {"AutoPreLoadOnStart", 1}});
+        });
+        QTest::newRow("an existing profile key is left as it is") << storeCase([](StoreCase& c) {
+            c.stored = storedKey();
+            c.profile = "Alice";
+            c.saved = savedKey();
+            c.current = "Alice";
+        });
         QTest::newRow("an existing profile key is left as it is, even empty")
-            << true << storedKey() << QVariant("") << false << none << none << 120 << 225 << 2400
-            << none << savedKey() << QVariant("");
-        QTest::newRow("a store that cannot be written at the end")
-            << false << QVariantMap() << noProfile << true << none
-            << QStringList{"AutoPreLoadOnStart"} << 120 << 225 << 2400
-            << QStringList{"Failed to set data for 'Version'"} << QVariantMap() << QVariant();
+            << storeCase([](StoreCase& c) {
+                   c.stored = storedKey();
+                   c.profile = "";
+                   c.saved = savedKey();
+                   c.current = "";
+               });
+        QTest::newRow("a store that cannot be written at the end") << storeCase([](StoreCase& c) {
+            c.withKey = false;
+            c.unwritableAtEnd = true;
+            c.checked = {"AutoPreLoadOnStart"};
+            c.endErrors = {"Failed to set data for 'Version'"};
+        });
     }
 
     void loadAndSave() {
-        QFETCH(bool, withKey);
-        QFETCH(QVariantMap, stored);
-        QFETCH(QVariant, profile);
-        QFETCH(bool, unwritableAtEnd);
-        QFETCH(QStringList, checked);
-        QFETCH(int, position);
-        QFETCH(QVariantMap, saved);
-        QFETCH(QVariant, current);
+        QFETCH(StoreCase, store);
+        const StoreCase& c = store;
 
         AppFixture f;
         {
             platform::Registry before = machineStore(f.storeFile());
-            if (withKey) writeValues(before, kSettingsKey, stored);
-            if (profile.isValid()) writeValues(before, kProfileKey, {{"Current", profile}});
+            if (c.withKey) writeValues(before, kSettingsKey, c.stored);
+            if (c.profile.isValid()) writeValues(before, kProfileKey, {{"Current", c.profile}});
         }
 
         f.create();
         QVERIFY(Form1);  // created, whatever the load met
-        QTEST(f.errors.messages(), "loadErrors");
-        QCOMPARE(checkedItems(), checked);
-        QCOMPARE(Form1->ScrollBar1->value(), position);
-        QTEST(int(Form1->alphaBlendValue()), "level");
-        QTEST(Form1->ProcessorMHz, "processorMHz");
+        QCOMPARE(f.errors.messages(), c.loadErrors);
+        QCOMPARE(checkedItems(), c.checked);
+        QCOMPARE(Form1->ScrollBar1->value(), c.position);
+        QCOMPARE(int(Form1->alphaBlendValue()), c.level);
+        QCOMPARE(Form1->ProcessorMHz, c.processorMHz);
         QCOMPARE(Form1->LVersion->text(), QStringLiteral("1.0 PRO"));
 
-        if (unwritableAtEnd) {
+        if (c.unwritableAtEnd) {
             // The store's folder turns into a file: nothing can be written there any more.
             QVERIFY(QDir(f.path("store")).removeRecursively());
             QFile blocker(f.path("store"));
@@ -168,30 +212,30 @@ private slots:
         f.errors.clear();
         f.destroy();
         QVERIFY(!Form1);  // the program still ends
-        QTEST(f.errors.messages(), "endErrors");
-        if (unwritableAtEnd) return;
+        QCOMPARE(f.errors.messages(), c.endErrors);
+        if (c.unwritableAtEnd) return;
 
         platform::Registry after = machineStore(f.storeFile());
         QVERIFY(after.openKey(kSettingsKey, false));
-        for (auto it = saved.begin(); it != saved.end(); ++it) {
+        for (auto it = c.saved.begin(); it != c.saved.end(); ++it) {
             // Each read also checks the type: a string read of a DWORD fails and vice versa.
             if (it.value().typeId() == QMetaType::QString)
                 QCOMPARE(after.readString(it.key()), it.value().toString());
             else
                 QCOMPARE(after.readInteger(it.key()), it.value().toInt());
         }
-        if (current.isValid()) {
+        if (c.current.isValid()) {
             QVERIFY(after.openKey(kProfileKey, false));
-            QCOMPARE(after.readString("Current"), current.toString());
+            QCOMPARE(after.readString("Current"), c.current.toString());
         }
 
         // The next start loads what this one left, without an error.
         f.errors.clear();
         f.create();
         QCOMPARE(f.errors.messages(), QStringList());
-        QCOMPARE(checkedItems(), checked);
-        QCOMPARE(Form1->ScrollBar1->value(), position);
-        QCOMPARE(int(Form1->alphaBlendValue()), position + 105);
+        QCOMPARE(checkedItems(), c.checked);
+        QCOMPARE(Form1->ScrollBar1->value(), c.position);
+        QCOMPARE(int(Form1->alphaBlendValue()), c.position + 105);
     }
 };
 

@@ -236,9 +236,10 @@ private slots:
         // The right button does nothing.
         QTest::mousePress(Form1->field(), Qt::RightButton, {}, {400, 150});
         QCOMPARE(st.MissCount, 2);
-        // A fast second press arrives as a double-click and counts as a press.
+        // A fast second press arrives as a double-click: press, release, double-click, two misses.
+        QTest::mouseClick(Form1->field(), Qt::LeftButton, {}, {400, 150});
         QTest::mouseDClick(Form1->field(), Qt::LeftButton, {}, {400, 150});
-        QVERIFY(st.MissCount >= 3);
+        QCOMPARE(st.MissCount, 4);
     }
 
     void twelfthCaptureShowsTwelve() {

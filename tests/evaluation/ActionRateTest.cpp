@@ -31,7 +31,7 @@ class ActionRateTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void workedExample() {
+    void fiveCapturesInThreeSlots() {
         const evaluation::ActionRateFigures a = evaluation::EvaluateActionRate(
             finishedGame(kStart, {41030, 41035, 41050, 41070, 41100}));
         QCOMPARE(toList(a.perSlot.counts.values), (QList<qint32>{0, 3, 1, 1}));

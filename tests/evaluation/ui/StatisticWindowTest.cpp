@@ -84,7 +84,8 @@ const QStringList kHelp{
     "ReactionPer(10)Second",
 };
 
-// Captures of the worked action-rate example, with reactions, 10 appearances and 5 misses.
+// Five captures in three action slots after the start slot, with reactions, 10 appearances and
+// 5 misses.
 game::GameState exampleGame() {
     return finishedGame(41000, {41030, 41035, 41050, 41070, 41100}, {12, 10, 75, 20, 30}, 10, 5);
 }
