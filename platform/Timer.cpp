@@ -1,10 +1,9 @@
 #include "platform/Timer.h"
 
 #include <QElapsedTimer>
-#include <QTimer>
 
-#include "platform/DeadlineTimer.h"
 #include "platform/ErrorBox.h"
+#include "platform/QtTimer.h"
 
 namespace platform {
 
@@ -46,24 +45,25 @@ QElapsedTimer& loopClock() {
     return clock;
 }
 
-class QtTimer final : public DeadlineTimer {
-public:
-    QtTimer() {
-        timer_.setSingleShot(true);
-        timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { wake(); });
-    }
-
-protected:
-    qint64 nowNs() const override { return loopClock().nsecsElapsed(); }
-    void wakeAfter(int msecs) override { timer_.start(msecs); }
-    void cancelWake() override { timer_.stop(); }
-
-private:
-    QTimer timer_;
-};
-
 }  // namespace
+
+QtTimer::QtTimer() {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { wake(); });
+}
+
+qint64 QtTimer::nowNs() const {
+    return loopClock().nsecsElapsed();
+}
+
+void QtTimer::wakeAfter(int msecs) {
+    timer_.start(msecs);
+}
+
+void QtTimer::cancelWake() {
+    timer_.stop();
+}
 
 std::unique_ptr<Timer> QtTimerFactory::createTimer() {
     return std::make_unique<QtTimer>();

@@ -7,6 +7,7 @@
 #include "platform/DeadlineTimer.h"
 #include "platform/ErrorBox.h"
 #include "platform/Errors.h"
+#include "platform/QtTimer.h"
 #include "platform/VirtualScheduler.h"
 #include "support/TestRegistry.h"
 
@@ -109,6 +110,21 @@ private slots:
         s.advance(10);
         runHandler([] { throw std::runtime_error("not ours"); });
         QCOMPARE(box.messages(), (QStringList{"Cannot open file log/x.log", ""}));
+    }
+
+    // The real timer waits on a precise single shot of the event loop, never longer than what is
+    // left to its deadline, and stops it when turned off.
+    void realTimerWaitsOnTheLoop() {
+        QtTimer t;
+        const QTimer& loop = t.loopTimer();
+        t.setInterval(29);
+        t.setEnabled(true);
+        QVERIFY(loop.isActive());
+        QVERIFY(loop.isSingleShot());
+        QCOMPARE(loop.timerType(), Qt::PreciseTimer);
+        QVERIFY2(loop.interval() <= 29, qPrintable(QString::number(loop.interval())));
+        t.setEnabled(false);
+        QVERIFY(!loop.isActive());
     }
 
     void realTimerKeepsItsPace() {
