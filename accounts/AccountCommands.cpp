@@ -27,14 +27,20 @@ void AccountCommands::logAccount(const QString& name, const QString& what) {
 void AccountCommands::reportLoad(const QString& name, LoadOutcome outcome, bool writeCurrent) {
     switch (outcome) {
         case LoadOutcome::Short:
-        case LoadOutcome::Passed:
+        case LoadOutcome::Passed: {
+            // Details that are missing or do not fit the history are left out, with one line
+            // in the log; they never stop the load.
+            const QString detailNote = details_.load(name, history_).note(history_.size() - 1);
             if (writeCurrent) registry_.writeString(kCurrentValue, name);
             view_.setCurrentName(name);
             view_.setStatus(QStringLiteral("Loaded"));
             logAccount(name, QStringLiteral("Loaded"));
+            if (!detailNote.isEmpty()) logAccount(name, detailNote);
             if (outcome == LoadOutcome::Passed) view_.fillCharts(history_.records());
             break;
+        }
         case LoadOutcome::Failed:
+            details_.clear();
             view_.setStatus(QStringLiteral("WRONG key"));
             view_.appendLog(clock_.longTimeText() +
                             QStringLiteral(" WRONG key? LogFile is damaged !!!"));
@@ -47,7 +53,12 @@ void AccountCommands::saveCurrent() {
     if (name.isEmpty() || history_.size() <= 1) return;
     view_.setStatus(QStringLiteral("Saving..."));
     logAccount(name, QStringLiteral("Saving..."));
-    SaveHistory(history_, name, historyEncoding_);
+    // The history first: a detail file that failed to be written lacks games the history holds,
+    // which a load passes over, rather than holding games the history does not.
+    WriteHistory(history_, name, historyEncoding_);
+    details_.write(name);
+    history_.clear();
+    details_.clear();
     view_.setStatus(QStringLiteral("Saved"));
     logAccount(name, QStringLiteral("Saved"));
     view_.setCurrentName(QString());
@@ -57,6 +68,7 @@ void AccountCommands::startUpLoad(bool autoPreLoadOnStart) {
     // Only one program runs on a data folder, so a temporary file is what a killed run left.
     platform::removeStaleTemporaryFiles(QStringLiteral("."), kAccountListFile);
     removeStaleHistoryTemporaries();
+    removeStaleDetailTemporaries();
     QString name;
     if (autoPreLoadOnStart) {
         openProfileKey();
@@ -79,6 +91,7 @@ void AccountCommands::select() {
     registry_.writeString(kCurrentValue, QString());
     view_.setCurrentName(QString());
     history_.clear();
+    details_.clear();
     view_.clearCharts();  // nothing of the previous account stays on show
     view_.setStatus(QStringLiteral("Loading..."));
     const int row = view_.selectedAccount();
@@ -106,11 +119,16 @@ void AccountCommands::remove() {
         // Games of that account not saved yet go with it.
         view_.setCurrentName(QString());
         history_.clear();
+        details_.clear();
         view_.clearCharts();
     }
     // A name that would leave the folder "log" names no history of ours; a name listed twice
-    // keeps its file for the entry that stays.
-    if (isSafeAccountName(name) && !names.contains(name)) QFile::remove(historyFileName(name));
+    // keeps its files for the entry that stays. The details go first: a crash between the two
+    // leaves a history without details, which loads as it always did.
+    if (isSafeAccountName(name) && !names.contains(name)) {
+        QFile::remove(detailFileName(name));
+        QFile::remove(historyFileName(name));
+    }
     view_.removeAccountName(row);
     view_.setStatus(QStringLiteral("Deleted"));
 }
@@ -159,10 +177,27 @@ void AccountCommands::appendGameRecord(const QStringList& shownFigures,
     history_.append(recordLine(fields, clock_.shortDateText(), clock_.longTimeText()));
 }
 
+void AccountCommands::appendGameRecord(const QStringList& shownFigures,
+                                       const std::array<qint32, 10>& histogram,
+                                       const game::GameEvents& events) {
+    GameDetail detail;
+    detail.dateText = clock_.shortDateText();
+    detail.timeText = clock_.longTimeText();
+    detail.end = clock_.localNow();
+    const QString line =
+        recordLine(gameFields(shownFigures, histogram), detail.dateText, detail.timeText);
+    history_.append(line);
+    detail.game = history_.size() - 1;
+    detail.fields = storedFields(line);
+    detail.events = events;
+    details_.append(detail);
+}
+
 void AccountCommands::saveFinishedGame() {
     const QString name = view_.currentName();
     if (name.isEmpty() || history_.size() <= 1) return;
     WriteHistory(history_, name, historyEncoding_);
+    details_.write(name);
 }
 
 }  // namespace accounts

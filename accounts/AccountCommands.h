@@ -4,9 +4,11 @@
 #include <QStringList>
 #include <array>
 
+#include "accounts/DetailFile.h"
 #include "accounts/HistoryFile.h"
 #include "accounts/HistoryList.h"
 #include "accounts/HistoryRecord.h"
+#include "game/GameEvents.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
 #include "platform/TextFile.h"
@@ -57,14 +59,21 @@ public:
     void saveCurrent();
 
     // The record line of a finished game, appended to the history list; saved only with an
-    // account that is current.
+    // account that is current. With the game's events, its detail goes into the games' details
+    // beside it.
     void appendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram);
-    // Writes the current account's file at the end of a game, the list staying in memory as it
-    // is; without a current account, or without a game in the list, it does nothing. A failed
-    // write throws and keeps the games in memory for the next save.
+    void appendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram,
+                          const game::GameEvents& events);
+    // Writes the current account's files at the end of a game (the history file, then the
+    // detail file), the lists staying in memory as they are; without a current account, or
+    // without a game in the list, it does nothing. A failed write throws and keeps the games in
+    // memory for the next save.
     void saveFinishedGame();
 
     const RecordList& records() const { return history_.records(); }
+    // The details of the games of the current account (of the games since, without one), in
+    // the order of the history. They are loaded, saved and dropped with the history list.
+    const GameDetails& details() const { return details_; }
 
 private:
     void openProfileKey();
@@ -75,6 +84,7 @@ private:
     HistoryList& history_;
     platform::Clock& clock_;
     platform::Registry& registry_;
+    GameDetails details_;
     // Each file is written back in the encoding it was read in: the account list, and the
     // history file of the current account.
     platform::TextEncoding listEncoding_ = platform::TextEncoding::Utf8;

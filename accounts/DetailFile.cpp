@@ -1,0 +1,202 @@
+#include "accounts/DetailFile.h"
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "accounts/HistoryFile.h"
+#include "evaluation/Percentiles.h"
+#include "platform/Errors.h"
+#include "platform/TextFile.h"
+
+namespace accounts {
+
+QString detailFileName(const QString& name) {
+    return QStringLiteral("log/") + name + QStringLiteral(".games.jsonl");
+}
+
+GameSummary summaryOf(const GameDetail& game) {
+    GameSummary s;
+    s.game = game.game;
+    s.start = game.events.start;
+    s.end = game.end;
+    s.fields = game.fields;
+    s.appearances = qint32(game.events.appearances.size());
+    s.captures = qint32(game.events.captures.size());
+    s.misses = qint32(game.events.misses.size());
+    std::vector<qint32> reactions;
+    reactions.reserve(game.events.captures.size());
+    for (const game::Capture& c : game.events.captures) reactions.push_back(c.reactionMs);
+    s.medianReactionMs = evaluation::median(std::move(reactions));
+    return s;
+}
+
+QString DetailLoad::note(qsizetype historyGames) const {
+    if (unreadable) return QStringLiteral("Game details cannot be read");
+    if (missing) return historyGames > 0 ? QStringLiteral("No game details") : QString();
+    QStringList parts;
+    if (damaged > 0)
+        parts.append(damaged == 1 ? QStringLiteral("1 line damaged")
+                                  : QStringLiteral("%1 lines damaged").arg(damaged));
+    if (notInHistory > 0)
+        parts.append(notInHistory == 1
+                         ? QStringLiteral("1 game not in the history")
+                         : QStringLiteral("%1 games not in the history").arg(notInHistory));
+    if (parts.isEmpty()) return {};
+    return QStringLiteral("Game details: ") + parts.join(QStringLiteral(", ")) +
+           QStringLiteral(", ignored");
+}
+
+void GameDetails::clear() {
+    text_ = QByteArray();
+    starts_ = {};
+    summaries_ = {};
+    setAside_ = QByteArray();
+    unreadable_ = false;
+    keptIn_.reset();
+}
+
+DetailLoad GameDetails::load(const QString& name, const HistoryList& history) {
+    clear();
+    DetailLoad result;
+    const QString file = detailFileName(name);
+    if (!isSafeAccountName(name) || !QFileInfo(file).isFile()) {
+        result.missing = true;
+        if (!QFileInfo::exists(file)) keptIn_ = Kept{file, std::nullopt};
+        return result;
+    }
+    QByteArray bytes;
+    try {
+        bytes = platform::readBytes(file);
+    } catch (const platform::FileOpenError&) {
+        result.unreadable = unreadable_ = true;
+        return result;
+    }
+    const std::optional<Stamp> stamp = stampOf(file);
+
+    struct Taken {
+        qsizetype from, length;
+        GameSummary summary;
+    };
+    std::vector<Taken> taken;
+    std::vector<bool> rowTaken(size_t(history.size()), false);
+    bool verbatim = true;  // the file is exactly the taken lines, in order, each ended by LF
+    qsizetype lastRow = 0;
+    for (qsizetype from = 0; from < bytes.size();) {
+        qsizetype to = bytes.indexOf('\n', from);
+        if (to < 0) {
+            to = bytes.size();
+            verbatim = false;
+        }
+        const QByteArrayView line(bytes.constData() + from, to - from);
+        const qsizetype next = to + 1;
+        if (line.trimmed().isEmpty()) {
+            verbatim = false;  // an empty line holds nothing, and a write leaves it out
+            from = next;
+            continue;
+        }
+        std::optional<GameDetail> game = parseDetailLine(line);
+        bool fits = false;
+        if (!game) {
+            ++result.damaged;
+        } else if (game->game >= history.size() || rowTaken[size_t(game->game)] ||
+                   !describesRecordLine(*game, history.line(game->game))) {
+            ++result.notInHistory;
+        } else {
+            fits = true;
+        }
+        if (fits) {
+            rowTaken[size_t(game->game)] = true;
+            if (game->game < lastRow) verbatim = false;
+            lastRow = game->game;
+            taken.push_back({from, line.size(), summaryOf(*game)});
+        } else {
+            verbatim = false;
+            setAside_ += line;
+            setAside_ += '\n';
+        }
+        from = next;
+    }
+    result.games = qsizetype(taken.size());
+
+    std::stable_sort(taken.begin(), taken.end(), [](const Taken& a, const Taken& b) {
+        return a.summary.game < b.summary.game;
+    });
+    starts_.reserve(taken.size());
+    summaries_.reserve(taken.size());
+    if (verbatim) {
+        text_ = bytes;  // shared, not copied
+        for (const Taken& t : taken) starts_.push_back(t.from);
+    } else {
+        for (const Taken& t : taken) {
+            starts_.push_back(text_.size());
+            text_.append(bytes.constData() + t.from, t.length);
+            text_ += '\n';
+        }
+    }
+    for (Taken& t : taken) summaries_.push_back(std::move(t.summary));
+    if (verbatim) keptIn_ = Kept{file, stamp};
+    return result;
+}
+
+void GameDetails::append(const GameDetail& game) {
+    starts_.push_back(text_.size());
+    text_ += detailLine(game);
+    text_ += '\n';
+    summaries_.push_back(summaryOf(game));
+    changed();
+}
+
+QByteArrayView GameDetails::line(qsizetype i) const {
+    const qsizetype from = starts_[size_t(i)];
+    const qsizetype to = text_.indexOf('\n', from);
+    return QByteArrayView(text_.constData() + from, (to < 0 ? text_.size() : to) - from);
+}
+
+GameDetail GameDetails::game(qsizetype i) const {
+    // Every line kept was read or written as a detail line, so it reads again.
+    return parseDetailLine(line(i)).value_or(GameDetail{});
+}
+
+void GameDetails::write(const QString& name) {
+    const QString file = detailFileName(name);
+    if (!isSafeAccountName(name) || unreadable_) throw platform::FileCreateError(file);
+    const std::optional<Stamp> now = stampOf(file);
+    if (keptIn_ && keptIn_->path == file && now == keptIn_->stamp) return;
+    if (text_.isEmpty() && setAside_.isEmpty() && !now) return;  // no file, and none needed
+    // The games, then what was set aside, without joining them in memory.
+    std::vector<QByteArrayView> pieces;
+    for (const QByteArray* bytes : {&text_, &setAside_})
+        if (!bytes->isEmpty()) pieces.emplace_back(*bytes);
+    size_t next = 0;
+    platform::writeChunks(file,
+                          [&] { return next < pieces.size() ? pieces[next++] : QByteArrayView(); });
+    keptIn_ = Kept{file, stampOf(file)};
+}
+
+std::optional<GameDetails::Stamp> GameDetails::stampOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return Stamp{qint64(info.st_size),
+                 qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+                 quint64(info.st_ino), quint64(info.st_dev)};
+}
+
+void removeStaleDetailTemporaries() {
+    static const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+        QStringLiteral("(.+\\.games\\.jsonl)\\.[A-Za-z0-9]{6}")));
+    const QDir folder(QStringLiteral("log"));
+    QStringList written;
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch match = temporary.match(entry);
+        if (match.hasMatch() && !written.contains(match.captured(1)))
+            written.append(match.captured(1));
+    }
+    for (const QString& file : written) platform::removeStaleTemporaryFiles(folder.path(), file);
+}
+
+}  // namespace accounts

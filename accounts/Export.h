@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "accounts/DetailFile.h"
+#include "accounts/HistoryList.h"
+
+namespace accounts {
+
+// The English names of the 18 fields of a record line, in their order: the columns of the CSV
+// and the names the JSON export gives the numbers of "fields".
+const QStringList& fieldNames();
+
+// The games of an account's history as CSV (RFC 4180): a header row, then one row per game with
+// the date and the time as its record line writes them and its 18 fields; rows end with CR LF,
+// and a value holding a comma, a quote or a line end is quoted, its quotes doubled. Row 0 of
+// the history list is the account's creation line, not a game.
+QByteArray historyCsv(const HistoryList& history);
+
+// The games of the detail file as one JSON document:
+//   {"account":NAME,"fields":[the names above],"appearances":[...],"captures":[...],
+//    "misses":[...],"games":[one game's detail line, as accounts/DetailLine.h shows it, ...]}
+// where "appearances", "captures" and "misses" name the numbers of one event of each kind.
+QByteArray detailsJson(const GameDetails& details, const QString& accountName);
+
+// Write the exports to path whole, through a temporary file that replaces it only when
+// complete; a failure throws platform::FileCreateError naming the file and leaves nothing
+// behind.
+void exportHistoryCsv(const HistoryList& history, const QString& path);
+void exportDetailsJson(const GameDetails& details, const QString& accountName, const QString& path);
+
+}  // namespace accounts

@@ -1,0 +1,94 @@
+#include <QTest>
+
+#include "accounts/Sessions.h"
+#include "support/TestRegistry.h"
+
+using namespace accounts;
+
+namespace {
+
+// A game that begins some minutes after a moment and lasts three minutes.
+GameSummary played(qint64 startMinute, qint32 totalPoint, qint32 medianReactionMs,
+                   qint32 captures = 200) {
+    GameSummary g;
+    g.start = QDateTime(QDate(2026, 3, 14), QTime(8, 0)).addSecs(60 * startMinute);
+    g.end = g.start.addSecs(180);
+    g.fields[4] = totalPoint;
+    g.medianReactionMs = medianReactionMs;
+    g.captures = captures;
+    return g;
+}
+
+}  // namespace
+
+class SessionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // More than an hour from the end of one game to the start of the next opens a session.
+    void gapsBetweenGames_data() {
+        QTest::addColumn<qint64>("gapMsecs");
+        QTest::addColumn<int>("sessions");
+        QTest::newRow("a minute") << qint64(60'000) << 1;
+        QTest::newRow("exactly an hour") << qint64(3'600'000) << 1;
+        QTest::newRow("an hour and a millisecond") << qint64(3'600'001) << 2;
+        QTest::newRow("a day") << qint64(86'400'000) << 2;
+    }
+    void gapsBetweenGames() {
+        QFETCH(qint64, gapMsecs);
+        QFETCH(int, sessions);
+        GameSummary first = played(0, 100, 500);
+        GameSummary second = first;
+        second.start = first.end.addMSecs(gapMsecs);
+        second.end = second.start.addSecs(180);
+        QCOMPARE(int(groupSessions({first, second}).size()), sessions);
+    }
+
+    void sessionsOfAnAccount() {
+        // Three sessions: a morning of four games, one game at noon, an evening of three.
+        const std::vector<GameSummary> games{
+            played(0, 100, 620),   played(4, 120, 600),    played(8, 90, 640),
+            played(12, 130, 580),  played(240, 150, 0, 0),  // no capture: its reaction is left out
+            played(600, 160, 560), played(604, 140, 540),  played(608, 170, 520)};
+        const std::vector<Session> s = groupSessions(games);
+        QCOMPARE(int(s.size()), 3);
+        QCOMPARE(std::pair(s[0].first, s[0].last), std::pair(qsizetype(0), qsizetype(3)));
+        QCOMPARE(s[0].games, 4);
+        QCOMPARE(s[0].start, games[0].start);
+        QCOMPARE(s[0].end, games[3].end);
+        QCOMPARE(s[0].medianTotalPoint, 100);  // of 90, 100, 120, 130: the lower middle
+        QCOMPARE(s[0].medianReactionMs, 600);
+        QCOMPARE(s[0].totalPointChange, 0);
+        QCOMPARE(s[1].games, 1);
+        QCOMPARE(s[1].medianTotalPoint, 150);
+        QCOMPARE(s[1].medianReactionMs, 0);
+        QCOMPARE(s[2].medianTotalPoint, 160);
+        QCOMPARE(s[2].medianReactionMs, 540);
+        QCOMPARE(s[2].totalPointChange, 10);
+        QCOMPARE(s[2].reactionChangeMs, 0);  // the session before has no reaction
+        QCOMPARE(s[1].gamesWithCaptures, 0);
+        QCOMPARE(s[1].totalPointChange, 50);
+
+        const SessionTrend trend = sessionTrend(s);
+        QCOMPARE(trend.totalPointPerSession, 30.0);   // 100, 150, 160
+        QCOMPARE(trend.reactionMsPerSession, -30.0);  // 600 and 540, sessions 0 and 2
+
+        const auto ends = lastSessionEnds(games, s);
+        QVERIFY(ends.has_value());
+        QCOMPARE(ends->first.totalPoint(), 160);
+        QCOMPARE(ends->last.totalPoint(), 170);
+    }
+
+    void noGamesNoSessions() {
+        QVERIFY(groupSessions({}).empty());
+        QVERIFY(!lastSessionEnds({}, {}).has_value());
+        QCOMPARE(sessionTrend({}).totalPointPerSession, 0.0);
+        const std::vector<GameSummary> one{played(0, 80, 700)};
+        const auto s = groupSessions(one);
+        QCOMPARE(sessionTrend(s).totalPointPerSession, 0.0);
+        QCOMPARE(lastSessionEnds(one, s)->first.start, lastSessionEnds(one, s)->last.start);
+    }
+};
+
+ZINKAT_TEST(SessionsTest)
+#include "SessionsTest.moc"
