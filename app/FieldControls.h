@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 #include <functional>
 
 #include "game/Sprite.h"
+#include "platform/ui/ClickLabel.h"
 #include "platform/ui/Picture.h"
 
 // A target: the orb picture, stretched to its square, which the rules move and resize.
@@ -39,14 +39,9 @@ private:
 };
 
 // The score label takes its own presses: a press on it is neither a capture nor a miss.
-class ScoreLabel : public QLabel {
+class ScoreLabel : public platform::ClickLabel {
 public:
-    using QLabel::QLabel;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
-    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    using ClickLabel::ClickLabel;
 };
 
 // The black field: a press of the left button that no control takes is a miss.

@@ -1,10 +1,10 @@
 #include "app/ProgramServices.h"
 
 #include <QApplication>
-#include <QFont>
 
 #include "platform/Registry.h"
 #include "platform/ui/ErrorMessageBox.h"
+#include "platform/ui/Fonts.h"
 
 void nameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("Zinkat"));
@@ -26,10 +26,7 @@ void prepareApplication() {
     QApplication::setDesktopFileName(QStringLiteral("com.morvane.Zinkat"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installErrorMessageBox();
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Bell MT"), QStringLiteral("DejaVu Serif"));
-    QFont::insertSubstitution(QStringLiteral("Starcraft"), QStringLiteral("DejaVu Sans Mono"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
+    platform::installFaceStandIns();
 }
 
 ProgramServices::ProgramServices(const QStringList& soundFolders) : sound_(soundFolders) {

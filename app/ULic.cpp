@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/Unit1.h"
+#include "platform/ui/Colours.h"
 
 TFLicensing* FLicensing = nullptr;
 
@@ -26,15 +27,7 @@ QString credits() {
 
 TFLicensing::TFLicensing() {
     setObjectName(QStringLiteral("FLicensing"));
-    setBorderStyle(platform::BorderStyle::None);
-    setClientSize(311, 121);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    platform::setUpBorderlessBlackWindow(*this, 311, 121);
 
     MemoLic = new QPlainTextEdit(this);
     MemoLic->setObjectName(QStringLiteral("MemoLic"));
@@ -45,11 +38,7 @@ TFLicensing::TFLicensing() {
     MemoLic->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemoLic->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemoLic->document()->setDocumentMargin(0);
-    QPalette memoPal = MemoLic->palette();
-    memoPal.setColor(QPalette::Base, Qt::black);
-    memoPal.setColor(QPalette::Window, Qt::black);
-    memoPal.setColor(QPalette::Text, QColor(0x00, 0xFF, 0x00));
-    MemoLic->setPalette(memoPal);
+    platform::setColours(MemoLic, QColor(0x00, 0xFF, 0x00), Qt::black, platform::Fill::Parent);
     MemoLic->setGeometry(8, 8, 249, 113);
     MemoLic->setPlainText(credits());
 

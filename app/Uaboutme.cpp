@@ -7,6 +7,9 @@
 
 #include "app/Unit1.h"
 #include "platform/ErrorBox.h"
+#include "platform/ui/ClickLabel.h"
+#include "platform/ui/Colours.h"
+#include "platform/ui/Fonts.h"
 
 TFAboutMe* FAboutMe = nullptr;
 
@@ -14,37 +17,14 @@ namespace {
 
 const QColor kLime(0x00, 0xFF, 0x00);
 
-// A label that takes its own left presses instead of letting them fall through to the window.
-class ClickLabel : public QLabel {
-public:
-    ClickLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
-        : QLabel(text, parent), onClick_(std::move(onClick)) {}
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        e->accept();
-        if (e->button() == Qt::LeftButton) platform::runHandler(onClick_);
-    }
-
-private:
-    std::function<void()> onClick_;
-};
-
-void paintLime(QWidget* w) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, kLime);
-    pal.setColor(QPalette::Text, kLime);
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::Base, Qt::black);
-    w->setPalette(pal);
-}
-
+// Lime on black; a press on it does not reach the window.
 QLabel* staticText(QWidget* parent, const char* name, const QString& text, QRect place,
                    std::function<void()> onClick) {
-    auto* label = new ClickLabel(text, parent, std::move(onClick));
+    auto* label = new platform::ClickLabel(text, parent);
+    label->setOnClick(std::move(onClick));
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
-    paintLime(label);
+    platform::setColours(label, kLime, Qt::black, platform::Fill::Parent);
     return label;
 }
 
@@ -68,15 +48,7 @@ QLineEdit* readOnlyEdit(QWidget* parent, const char* name, const QString& text, 
 TFAboutMe::TFAboutMe() {
     setObjectName(QStringLiteral("FAboutMe"));
     setWindowTitle(QStringLiteral("О нас"));
-    setBorderStyle(platform::BorderStyle::None);
-    setClientSize(252, 197);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    platform::setUpBorderlessBlackWindow(*this, 252, 197);
     setAlphaBlend(true);
     setAlphaBlendValue(220);
 
@@ -86,9 +58,7 @@ TFAboutMe::TFAboutMe() {
 
     Label1 = staticText(this, "Label1", QStringLiteral("Version 1.0"), {112, 32, 80, 20},
                         [this] { Label1Click(); });
-    QFont labelFont(QStringLiteral("MS Sans Serif"));
-    labelFont.setPixelSize(16);
-    Label1->setFont(labelFont);
+    Label1->setFont(platform::pixelFont(16));
     StaticText2 = staticText(this, "StaticText2", QStringLiteral("Земля\\Россия\\Томск"),
                              {112, 80, 136, 17}, [this] { Panel1Click(); });
     StaticText1 = staticText(this, "StaticText1", QStringLiteral("Kestrel"), {112, 96, 88, 17},

@@ -1,85 +1,65 @@
 #include "accounts/ui/BrowserCharts.h"
 
-#include <QGraphicsLayout>
-#include <QRadialGradient>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <limits>
 
+#include "platform/ui/ChartStyle.h"
+#include "platform/ui/Fonts.h"
+
 namespace accounts {
 
 namespace {
 
-const QColor kGradientCentre(0x63, 0xB1, 0xB1);
+using platform::FontStyle;
+using platform::pixelFont;
+
 const QColor kMaroon(0x80, 0x00, 0x00);
 const QColor kSilver(0xC0, 0xC0, 0xC0);
+// The gradient of the browser's charts reaches a little past their corners.
+constexpr qreal kGradientRadius = 0.75;
 
 QColor rgb(QRgb value) {
     return QColor::fromRgb(value);
 }
 
-QFont arial(int pixels, bool italic) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setItalic(italic);
-    return font;
-}
-
-QValueAxis* makeAxis(const QString& caption, bool left) {
-    auto* axis = new QValueAxis;
+void addAxis(QChart* chart, Qt::Alignment alignment, const QString& caption) {
+    const bool left = alignment == Qt::AlignLeft;
+    QValueAxis* axis = chartstyle::addValueAxis(chart, alignment, caption);
     axis->setObjectName(left ? QStringLiteral("LeftAxis") : QStringLiteral("BottomAxis"));
-    axis->setLabelFormat(QStringLiteral("%d"));
     if (!caption.isEmpty()) {
-        axis->setTitleText(caption);
-        QFont font = arial(12, false);
-        axis->setTitleFont(font);
+        axis->setTitleFont(pixelFont(12, FontStyle::Plain, platform::kArial));
         axis->setTitleBrush(left ? kMaroon : QColor(Qt::black));
     }
-    return axis;
 }
 
 QChartView* makeChart(const ChartLayout& layout) {
-    auto* chart = new QChart;
+    QChartView* view = chartstyle::newChartView(
+        nullptr, QStringLiteral("Chart%1").arg(layout.number), layout.title, QMargins(2, 2, 2, 2));
+    QChart* chart = view->chart();
     chart->setObjectName(QStringLiteral("Chart%1Chart").arg(layout.number));
-    if (!layout.title.isEmpty()) chart->setTitle(layout.title);
     chart->setTitleBrush(Qt::black);
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);  // the gradient reaches the edges
-    QRadialGradient gradient(QPointF(0.5, 0.5), 0.75);
-    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-    gradient.setColorAt(0, kGradientCentre);
-    gradient.setColorAt(1, Qt::white);
-    chart->setBackgroundBrush(gradient);
-    chart->setPlotAreaBackgroundVisible(false);  // the back wall lets the gradient through
-
-    QLegend* legend = chart->legend();
-    legend->setVisible(layout.legend);
+    chartstyle::setGradientBackground(chart, chartstyle::GradientFrom::Centre, kGradientRadius);
+    chartstyle::setLegendShown(chart, layout.legend);
     if (layout.legend) {
+        QLegend* legend = chart->legend();
         legend->setAlignment(Qt::AlignRight);
         legend->setBackgroundVisible(true);
         legend->setBrush(kSilver);
         legend->setPen(QPen(Qt::black));
-        legend->setFont(arial(12, true));
+        legend->setFont(pixelFont(12, FontStyle::Italic, platform::kArial));
         legend->setLabelColor(Qt::black);
         legend->setShowToolTips(false);
     }
-    chart->addAxis(makeAxis(layout.leftCaption, true), Qt::AlignLeft);
-    chart->addAxis(makeAxis(layout.bottomCaption, false), Qt::AlignBottom);
-
-    auto* view = new QChartView(chart);
-    view->setObjectName(QStringLiteral("Chart%1").arg(layout.number));
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setFrameShape(QFrame::NoFrame);
+    addAxis(chart, Qt::AlignLeft, layout.leftCaption);
+    addAxis(chart, Qt::AlignBottom, layout.bottomCaption);
     return view;
 }
 
 QValueAxis* axis(QChart* chart, Qt::Alignment where) {
-    return static_cast<QValueAxis*>(
-        chart->axes(where == Qt::AlignLeft ? Qt::Vertical : Qt::Horizontal).first());
+    return chartstyle::valueAxis(chart, where == Qt::AlignLeft ? Qt::Vertical : Qt::Horizontal);
 }
 
 void setEmptyRanges(QChart* chart) {
@@ -158,16 +138,10 @@ BrowserCharts::BrowserCharts() {
     for (int i = 0; i < kSeriesCount; ++i) {
         const SeriesLayout& layout = seriesLayouts()[i];
         QChart* chart = views_[layout.chart - 1]->chart();
-        auto* series = new QLineSeries;
-        series->setObjectName(QStringLiteral("Series%1").arg(i + 1));
-        series->setName(layout.title);
         // All points of a series share one colour: the line is drawn in it.
-        series->setPen(QPen(layout.pointColour, 2));
-        series->setPointsVisible(false);
-        series->setPointLabelsVisible(false);
-        chart->addSeries(series);
-        series->attachAxis(axis(chart, Qt::AlignBottom));
-        series->attachAxis(axis(chart, Qt::AlignLeft));
+        QLineSeries* series = chartstyle::addLineSeries(
+            chart, QStringLiteral("Series%1").arg(i + 1), layout.title, layout.pointColour,
+            axis(chart, Qt::AlignBottom), axis(chart, Qt::AlignLeft), 2);
         for (QLegendMarker* marker : chart->legend()->markers(series)) {
             marker->setBrush(layout.seriesColour);
             marker->setPen(QPen(Qt::black));

@@ -1,14 +1,22 @@
 #include "accounts/ui/UBrowserAnaliz.h"
 
-#include <QFont>
 #include <QVBoxLayout>
 
 #include "accounts/ui/BrowserHelpText.h"
 #include "platform/ErrorBox.h"
+#include "platform/ui/Colours.h"
+#include "platform/ui/Fonts.h"
 
 TFBrowserAnalize* FBrowserAnalize = nullptr;
 
 namespace {
+
+using platform::Fill;
+using platform::FontStyle;
+using platform::kStarcraft;  // the display face of the captions
+using platform::pixelFont;
+using platform::setColours;
+using platform::TextRoles;
 
 const QColor kLime(0x00, 0xFF, 0x00);
 const QColor kAqua(0x00, 0xFF, 0xFF);
@@ -22,32 +30,10 @@ QString editStyle(const QColor& text) {
         .arg(text.name());
 }
 
-void setColours(QWidget* w, const QColor& text, const QColor& background = Qt::black) {
-    QPalette p = w->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, text);
-    for (auto role : {QPalette::Window, QPalette::Base}) p.setColor(role, background);
-    w->setPalette(p);
-    w->setAutoFillBackground(false);
-}
-
 // The same frame for the lists and memos.
 QString frameStyle(const char* kind, const QColor& text) {
     return QStringLiteral("%1 { background: black; color: %2; border: 1px solid #606060; }")
         .arg(QString::fromLatin1(kind), text.name());
-}
-
-QFont pixelFont(const QString& family, int pixels, bool bold = false, bool italic = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-// The display face of the captions; the program maps it to a face it has when it is missing.
-QFont displayFont(int pixels, bool bold = false, bool italic = false) {
-    return pixelFont(QStringLiteral("Starcraft"), pixels, bold, italic);
 }
 
 template <typename W>
@@ -68,7 +54,7 @@ QLabel* caption(QWidget* parent, const char* name, const QString& text, int left
                 const QColor& colour, const QFont& font) {
     auto* label = place(new QLabel(text, parent), name, left, top);
     label->setFont(font);
-    setColours(label, colour);
+    setColours(label, colour, Qt::black, Fill::Parent, TextRoles::AndButtons);
     label->adjustSize();
     return label;
 }
@@ -82,9 +68,8 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
     setWindowTitle(QStringLiteral("Browser of analyse"));
     setFixedBorderIcons();
     setOuterSize(696, 480);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
-    setColours(this, Qt::white);
-    setAutoFillBackground(true);
+    setFont(pixelFont(11));
+    setColours(this, Qt::white, Qt::black, Fill::Own, TextRoles::AndButtons);
 
     Label1 = caption(this, "Label1", QStringLiteral("сurrent account"), 24, 0, kLime, font());
     EditCurName = place(new QLineEdit(this), "EditCurName", 24, 16, 225, 21);
@@ -131,12 +116,11 @@ TFBrowserAnalize::~TFBrowserAnalize() = default;
 
 void TFBrowserAnalize::buildProfileTab(QWidget* tab) {
     tab->setObjectName(QStringLiteral("TabProFile"));
-    setColours(tab, Qt::white);
-    tab->setAutoFillBackground(true);
+    setColours(tab, Qt::white, Qt::black, Fill::Own, TextRoles::AndButtons);
     Label6 = caption(tab, "Label6", QStringLiteral("Profile manager"), 192, 16, kLime,
-                     displayFont(19, false, true));
+                     pixelFont(19, FontStyle::Italic, kStarcraft));
     LBprofile = place(new QListWidget(tab), "LBprofile", 16, 40, 225, 297);
-    setColours(LBprofile, kLime);
+    setColours(LBprofile, kLime, Qt::black, Fill::Parent, TextRoles::AndButtons);
     LBprofile->setStyleSheet(frameStyle("QListWidget", kLime));
     LBprofile->setSelectionMode(QAbstractItemView::SingleSelection);
     EditNewName = place(new QLineEdit(tab), "EditNewName", 16, 344, 225, 21);
@@ -144,19 +128,21 @@ void TFBrowserAnalize::buildProfileTab(QWidget* tab) {
     Image1 =
         place(new platform::Picture(tab, "Image1", QStringLiteral("browser_profile.jpg"), true),
               "Image1", 256, 40, 105, 161);
-    Label3 = caption(tab, "Label3", QStringLiteral("status:"), 272, 216, kLime, displayFont(12));
+    Label3 = caption(tab, "Label3", QStringLiteral("status:"), 272, 216, kLime,
+                     pixelFont(12, FontStyle::Plain, kStarcraft));
     Label2 = place(new QLabel(tab), "Label2", 254, 232, 107, 20);
-    Label2->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 16, true));
-    setColours(Label2, kRed);
+    Label2->setFont(pixelFont(16, FontStyle::Bold));
+    setColours(Label2, kRed, Qt::black, Fill::Parent, TextRoles::AndButtons);
     Label2->setFixedSize(107, 20);
 
-    const QFont buttonFont = displayFont(12, true, true);
+    const QFont buttonFont = pixelFont(12, FontStyle::BoldItalic, kStarcraft);
     const QString selectHint = QStringLiteral("Select account from left list and push this");
     auto button = [&](const char* name, const QString& text, int left, int top,
                       const QString& hint) {
-        auto* label = place(new accounts::ClickLabel(text, tab), name, left, top);
+        auto* label = place(new platform::ClickLabel(text, tab), name, left, top);
+        label->setCursor(Qt::PointingHandCursor);
         label->setFont(buttonFont);
-        setColours(label, kSilver);
+        setColours(label, kSilver, Qt::black, Fill::Parent, TextRoles::AndButtons);
         label->setToolTip(hint);
         label->adjustSize();
         return label;
@@ -170,7 +156,7 @@ void TFBrowserAnalize::buildProfileTab(QWidget* tab) {
     LabelAdd->setOnClick([this] { LabelAddClick(); });
 
     MemoHistory = place(new QPlainTextEdit(tab), "MemoHistory", 376, 40, 297, 329);
-    setColours(MemoHistory, kLime);
+    setColours(MemoHistory, kLime, Qt::black, Fill::Parent, TextRoles::AndButtons);
     MemoHistory->setStyleSheet(frameStyle("QPlainTextEdit", kLime));
     MemoHistory->setReadOnly(true);
     MemoHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -181,10 +167,9 @@ void TFBrowserAnalize::buildProfileTab(QWidget* tab) {
 
 void TFBrowserAnalize::buildDataTab(QWidget* tab) {
     tab->setObjectName(QStringLiteral("TabData"));
-    setColours(tab, Qt::white);
-    tab->setAutoFillBackground(true);
+    setColours(tab, Qt::white, Qt::black, Fill::Own, TextRoles::AndButtons);
     LB_BrowData = place(new QListView(tab), "LB_BrowData", 8, 8, 505, 353);
-    setColours(LB_BrowData, kSilver);
+    setColours(LB_BrowData, kSilver, Qt::black, Fill::Parent, TextRoles::AndButtons);
     LB_BrowData->setStyleSheet(frameStyle("QListView", kSilver));
     // Every line has one height, so a history of any length shows at once.
     LB_BrowData->setUniformItemSizes(true);
@@ -212,8 +197,8 @@ void TFBrowserAnalize::buildHelpTab(QWidget* tab) {
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Memo2);
-    Memo2->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 13));
-    setColours(Memo2, kAqua);
+    Memo2->setFont(pixelFont(13));
+    setColours(Memo2, kAqua, Qt::black, Fill::Parent, TextRoles::AndButtons);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo2->setPlainText(accounts::browserHelpLines().join(u'\n'));

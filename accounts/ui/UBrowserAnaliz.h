@@ -15,9 +15,9 @@
 #include "accounts/AccountCommands.h"
 #include "accounts/HistoryList.h"
 #include "accounts/ui/BrowserCharts.h"
-#include "accounts/ui/ClickLabel.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
+#include "platform/ui/ClickLabel.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Picture.h"
 
@@ -65,9 +65,9 @@ public:
     platform::Picture* Image1;
     QLabel* Label3;
     QLabel* Label2;
-    accounts::ClickLabel* LabelSelect;
-    accounts::ClickLabel* LabelDelete;
-    accounts::ClickLabel* LabelAdd;
+    platform::ClickLabel* LabelSelect;
+    platform::ClickLabel* LabelDelete;
+    platform::ClickLabel* LabelAdd;
     QPlainTextEdit* MemoHistory;
     QPlainTextEdit* MemoNewAcc;
 

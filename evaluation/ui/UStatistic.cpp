@@ -8,12 +8,18 @@
 #include <algorithm>
 
 #include "evaluation/GameFigures.h"
+#include "platform/Opacity.h"
 #include "platform/ui/ChartStyle.h"
+#include "platform/ui/Colours.h"
+#include "platform/ui/Fonts.h"
 
 TFStatistic* FStatistic = nullptr;
 
 using chartstyle::GradientFrom;
 using evaluation::SeriesPoints;
+using platform::FontStyle;
+using platform::pixelFont;
+using platform::setColours;
 
 namespace {
 
@@ -24,30 +30,9 @@ const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kGreen(0, 128, 0);  // the zero-line series' own colour
-const QColor kGradientFrom(99, 177, 177);
 
 // Where a control of a tab sheet was laid out; the sheet keeps it inside its bounds.
 const char* const kDesignedGeometry = "designedGeometry";
-
-QFont pixelFont(int pixels, const QString& family = QStringLiteral("MS Sans Serif"),
-                bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-void setColours(QWidget* w, const QColor& text, const QColor& background = QColor()) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Text, text);
-    if (background.isValid()) {
-        pal.setColor(QPalette::Window, background);
-        pal.setColor(QPalette::Base, background);
-        w->setAutoFillBackground(true);
-    }
-    w->setPalette(pal);
-}
 
 // Narrows the widget's face, keeping its height, where the text would not fit the width (the
 // fallback faces are wider than the ones the window was drawn for).
@@ -114,14 +99,15 @@ QPlainTextEdit* newFixedMemo(QWidget* parent, const char* name, const QStringLis
     return memo;
 }
 
-// One figure group: two rows with their value, two bars between them and the dynamic field.
+// The controls of one figure group: two rows with their value, two bars between them and the
+// dynamic field, as the window keeps them.
 struct FigureGroup {
-    QGroupBox* box;
-    QLineEdit* first;
-    QLineEdit* second;
-    QLineEdit* dynamic;
-    QProgressBar* upper;
-    QProgressBar* lower;
+    QGroupBox*& box;
+    QLineEdit*& first;
+    QLineEdit*& second;
+    QLineEdit*& dynamic;
+    QProgressBar*& upper;
+    QProgressBar*& lower;
 };
 
 struct FigureGroupNames {
@@ -141,9 +127,8 @@ struct FigureGroupNames {
     const char* dynamicEdit;
 };
 
-FigureGroup newFigureGroup(QWidget* sheet, const FigureGroupNames& n, int top,
-                           std::array<QLabel*, 16>& labels) {
-    FigureGroup g;
+void newFigureGroup(QWidget* sheet, const FigureGroupNames& n, int top,
+                    std::array<QLabel*, 16>& labels, const FigureGroup& g) {
     g.box = new QGroupBox(n.caption, sheet);
     g.box->setObjectName(QString::fromLatin1(n.box));
     g.box->setFont(pixelFont(11));
@@ -174,28 +159,38 @@ FigureGroup newFigureGroup(QWidget* sheet, const FigureGroupNames& n, int top,
     fitWidth(dynamic, dynamic->text(), 50);
     dynamic->resize(50, 13);
     g.dynamic = newEdit(g.box, n.dynamicEdit, 272, 40, 49);
-    return g;
 }
 
 QValueAxis* valueAxis(QChartView* view, Qt::Orientation orientation) {
-    const auto axes = view->chart()->axes(orientation);
-    return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
+    return chartstyle::valueAxis(view->chart(), orientation);
+}
+
+// A value axis in the charts' small faces, its ticks fitted to the data.
+QValueAxis* addAxis(QChart* chart, Qt::Alignment alignment, const QString& title = {}) {
+    QValueAxis* axis = chartstyle::addValueAxis(chart, alignment, title);
+    axis->setLabelsFont(pixelFont(10));
+    axis->setTitleFont(pixelFont(10, FontStyle::Bold));
+    chartstyle::setFittedTicks(axis);
+    return axis;
 }
 
 // A line chart with a bottom axis of point positions and a left value axis.
 QChartView* newLineChart(QWidget* sheet, const char* name, const QString& title,
                          const QString& leftTitle, GradientFrom gradient, QRect at) {
-    QChartView* view = chartstyle::newChartView(sheet, QString::fromLatin1(name), title);
+    QChartView* view =
+        chartstyle::newChartView(sheet, QString::fromLatin1(name), title, QMargins(2, 0, 2, 0));
     place(view, at.x(), at.y(), at.width(), at.height());
     QChart* chart = view->chart();
-    chartstyle::setGradientBackground(chart, kGradientFrom, kWhite, gradient);
-    chartstyle::addValueAxis(chart, Qt::AlignBottom);
-    chartstyle::addValueAxis(chart, Qt::AlignLeft, leftTitle);
+    chart->setTitleFont(pixelFont(11, FontStyle::Bold));
+    chartstyle::setGradientBackground(chart, gradient);
+    addAxis(chart, Qt::AlignBottom);
+    addAxis(chart, Qt::AlignLeft, leftTitle);
     return view;
 }
 
 QLineSeries* addLine(QChartView* view, const char* name, const QColor& colour) {
-    return chartstyle::addLineSeries(view->chart(), QString::fromLatin1(name), colour,
+    const QString title = QString::fromLatin1(name);
+    return chartstyle::addLineSeries(view->chart(), title, title, colour,
                                      valueAxis(view, Qt::Horizontal),
                                      valueAxis(view, Qt::Vertical));
 }
@@ -337,45 +332,28 @@ void TFStatistic::buildMainTab() {
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setOnClick([this] { Image1Click(); });
 
-    const FigureGroup accuracy = newFigureGroup(
+    newFigureGroup(
         TabSheet1,
         {"GBAccure", QStringLiteral("Точность кликов"), "Label1", QStringLiteral("По целям"),
          "EditIn", "ProgressBarIN", "ProgressBarOut", "Label2", QStringLiteral("В пустоту"),
          "EditOut", "Label7", "Label8", "Label13", "EditAccureDynamic"},
-        0, Label);
-    GBAccure = accuracy.box;
-    EditIn = accuracy.first;
-    EditOut = accuracy.second;
-    EditAccureDynamic = accuracy.dynamic;
-    ProgressBarIN = accuracy.upper;
-    ProgressBarOut = accuracy.lower;
-
-    const FigureGroup captured =
-        newFigureGroup(TabSheet1,
-                       {"GBCaptured", QStringLiteral("Захваты целей"), "Label3",
-                        QStringLiteral("Закликал"), "Editcaptured", "ProgressBarcaptured",
-                        "ProgressBarNONcaptured", "Label4", QStringLiteral("Пропустил"),
-                        "EditNONcaptured", "Label9", "Label10", "Label14", "EditCaptureDynamic"},
-                       104, Label);
-    GBCaptured = captured.box;
-    Editcaptured = captured.first;
-    EditNONcaptured = captured.second;
-    EditCaptureDynamic = captured.dynamic;
-    ProgressBarcaptured = captured.upper;
-    ProgressBarNONcaptured = captured.lower;
-
-    const FigureGroup reaction = newFigureGroup(
+        0, Label, {GBAccure, EditIn, EditOut, EditAccureDynamic, ProgressBarIN, ProgressBarOut});
+    newFigureGroup(TabSheet1,
+                   {"GBCaptured", QStringLiteral("Захваты целей"), "Label3",
+                    QStringLiteral("Закликал"), "Editcaptured", "ProgressBarcaptured",
+                    "ProgressBarNONcaptured", "Label4", QStringLiteral("Пропустил"),
+                    "EditNONcaptured", "Label9", "Label10", "Label14", "EditCaptureDynamic"},
+                   104, Label,
+                   {GBCaptured, Editcaptured, EditNONcaptured, EditCaptureDynamic,
+                    ProgressBarcaptured, ProgressBarNONcaptured});
+    newFigureGroup(
         TabSheet1,
         {"GBreaction", QStringLiteral("Реакция"), "Label5", QStringLiteral("Закликаных"),
          "Editreaction", "PBreaction", "PBreactionAbsolute", "Label6", QStringLiteral("Абсолютная"),
          "EditreactionA", "Label11", "Label12", "Label15", "EditeactionDynamic"},
-        208, Label);
-    GBreaction = reaction.box;
-    Editreaction = reaction.first;
-    EditreactionA = reaction.second;
-    EditeactionDynamic = reaction.dynamic;
-    PBreaction = reaction.upper;
-    PBreactionAbsolute = reaction.lower;
+        208, Label,
+        {GBreaction, Editreaction, EditreactionA, EditeactionDynamic, PBreaction,
+         PBreactionAbsolute});
 
     GBTraking = new QGroupBox(QStringLiteral("Расшифровка Total Point"), TabSheet1);
     GBTraking->setObjectName(QStringLiteral("GBTraking"));
@@ -392,14 +370,14 @@ void TFStatistic::buildMainTab() {
 
     StaticText1 = new QLabel(QStringLiteral("TOTAL POINT :"), TabSheet1);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setFont(pixelFont(27, QStringLiteral("Bell MT"), true));
+    StaticText1->setFont(pixelFont(27, FontStyle::Bold, platform::kBellMT));
     setColours(StaticText1, kBlue);
     fitWidth(StaticText1, StaticText1->text(), 210);
     place(StaticText1, 0, 432, 210, 35);
 
     STTPoint = new QLabel(QStringLiteral("0"), TabSheet1);
     STTPoint->setObjectName(QStringLiteral("STTPoint"));
-    STTPoint->setFont(pixelFont(27, QStringLiteral("MS Sans Serif"), true));
+    STTPoint->setFont(pixelFont(27, FontStyle::Bold));
     setColours(STTPoint, kRed);
     STTPoint->move(216, 432);
     STTPoint->resize(std::max(19, STTPoint->sizeHint().width()), 36);
@@ -422,11 +400,10 @@ void TFStatistic::buildActionTab() {
     Series10 = addLine(Chart6, "Series10", kGreen);
 
     Chart7 = chartstyle::newChartView(TabSheet2, QStringLiteral("Chart7"),
-                                      QStringLiteral("APS Per AllTime"));
+                                      QStringLiteral("APS Per AllTime"), QMargins(2, 0, 2, 5));
     place(Chart7, 0, 344, 537, 129);
     QChart* chart = Chart7->chart();
-    chartstyle::setGradientBackground(chart, kGradientFrom, kWhite, GradientFrom::Centre);
-    chart->setMargins(QMargins(2, 0, 2, 5));
+    chartstyle::setGradientBackground(chart, GradientFrom::Centre);
     Series9 = new QHorizontalBarSeries();
     Series9->setObjectName(QStringLiteral("Series9"));
     Series9->setName(QStringLiteral("Series9"));
@@ -438,7 +415,7 @@ void TFStatistic::buildActionTab() {
     Series9Bars->setObjectName(QStringLiteral("Series9Bars"));
     Series9Bars->setColor(kRed);
     Series9Bars->setLabelColor(kBlack);
-    Series9Bars->setLabelFont(pixelFont(10, QStringLiteral("MS Sans Serif"), true));
+    Series9Bars->setLabelFont(pixelFont(10, FontStyle::Bold));
     // Each bar shaded across its thickness, light at the top to dark at the bottom.
     QLinearGradient shade(0, 0, 0, 1);
     shade.setCoordinateMode(QGradient::ObjectBoundingMode);
@@ -452,12 +429,13 @@ void TFStatistic::buildActionTab() {
     QValueAxis* bottom =
         chartstyle::addValueAxis(chart, Qt::AlignBottom, QStringLiteral("Time(second)"));
     // The chart is low: small faces leave room for a label per bar and for the axis titles.
-    chart->setTitleFont(pixelFont(10, QStringLiteral("MS Sans Serif"), true));
+    chart->setTitleFont(pixelFont(10, FontStyle::Bold));
     QValueAxis* left =
         chartstyle::addValueAxis(chart, Qt::AlignLeft, QStringLiteral("ActionPerSecond"));
     for (QValueAxis* axis : {bottom, left}) {
         axis->setTitleFont(pixelFont(9));
         axis->setLabelsFont(pixelFont(9));
+        chartstyle::setFittedTicks(axis);
     }
     QFont narrow = pixelFont(9);
     narrow.setStretch(QFont::Condensed);
@@ -512,7 +490,7 @@ void TFStatistic::buildHelpTab() {
 
 void TFStatistic::FormCreate(bool bendForm, int scrollPosition) {
     setAlphaBlend(bendForm);
-    setAlphaBlendValue(quint8(scrollPosition + 105));
+    setAlphaBlendValue(platform::opacityLevel(scrollPosition));
 }
 
 void TFStatistic::Image1Click() {

@@ -9,12 +9,7 @@ namespace chartstyle {
 
 namespace {
 
-QFont pixelFont(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+const QColor kGradientFrom(0x63, 0xB1, 0xB1);
 
 // The smallest of 1, 2, 5, 10, 20, 50 ... that splits span into at most parts steps.
 qreal niceStep(qreal span, int parts) {
@@ -30,13 +25,13 @@ qreal niceStep(qreal span, int parts) {
 
 }  // namespace
 
-QChartView* newChartView(QWidget* parent, const QString& name, const QString& title) {
+QChartView* newChartView(QWidget* parent, const QString& name, const QString& title,
+                         const QMargins& margins) {
     auto* chart = new QChart();
-    chart->setTitle(title);
-    chart->setTitleFont(pixelFont(11, true));
+    if (!title.isEmpty()) chart->setTitle(title);
     chart->setBackgroundRoundness(0);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setMargins(QMargins(2, 0, 2, 0));
+    chart->setMargins(margins);
     chart->setPlotAreaBackgroundVisible(false);
     chart->setAnimationOptions(QChart::NoAnimation);
     setLegendShown(chart, false);
@@ -47,18 +42,17 @@ QChartView* newChartView(QWidget* parent, const QString& name, const QString& ti
     return view;
 }
 
-void setGradientBackground(QChart* chart, const QColor& from, const QColor& to,
-                           GradientFrom direction) {
+void setGradientBackground(QChart* chart, GradientFrom direction, qreal radius) {
     QGradient gradient;
     if (direction == GradientFrom::Centre) {
-        // Over the chart's bounding box, so the rings follow its shape out to the corners.
-        gradient = QRadialGradient(0.5, 0.5, 0.71);
+        // Over the chart's bounding box, so the rings follow its shape.
+        gradient = QRadialGradient(0.5, 0.5, radius);
     } else {
         gradient = QLinearGradient(0, 0, 1, 0);
     }
     gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-    gradient.setColorAt(0, from);
-    gradient.setColorAt(1, to);
+    gradient.setColorAt(0, kGradientFrom);
+    gradient.setColorAt(1, Qt::white);
     chart->setBackgroundBrush(QBrush(gradient));
     chart->setBackgroundPen(Qt::NoPen);
 }
@@ -67,14 +61,19 @@ void setLegendShown(QChart* chart, bool shown) {
     chart->legend()->setVisible(shown);
 }
 
-QLineSeries* addLineSeries(QChart* chart, const QString& name, const QColor& colour,
-                           QValueAxis* xAxis, QValueAxis* yAxis) {
+QLineSeries* addLineSeries(QChart* chart, const QString& name, const QString& title,
+                           const QColor& colour, QValueAxis* xAxis, QValueAxis* yAxis,
+                           qreal width) {
     auto* series = new QLineSeries();
     series->setObjectName(name);
-    series->setName(name);
+    series->setName(title);
     series->setPointsVisible(false);
     series->setPointLabelsVisible(false);
-    series->setColor(colour);
+    if (width > 0) {
+        series->setPen(QPen(colour, width));
+    } else {
+        series->setColor(colour);
+    }
     chart->addSeries(series);
     if (xAxis) series->attachAxis(xAxis);
     if (yAxis) series->attachAxis(yAxis);
@@ -84,17 +83,23 @@ QLineSeries* addLineSeries(QChart* chart, const QString& name, const QColor& col
 QValueAxis* addValueAxis(QChart* chart, Qt::Alignment alignment, const QString& title) {
     auto* axis = new QValueAxis();
     axis->setLabelFormat(QStringLiteral("%d"));
-    axis->setLabelsFont(pixelFont(10));
-    axis->setTitleFont(pixelFont(10, true));
     axis->setTitleText(title);
     axis->setTitleVisible(!title.isEmpty());
+    chart->addAxis(axis, alignment);
+    return axis;
+}
+
+QValueAxis* valueAxis(const QChart* chart, Qt::Orientation orientation) {
+    const QList<QAbstractAxis*> axes = chart->axes(orientation);
+    return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
+}
+
+void setFittedTicks(QValueAxis* axis) {
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setTickInterval(1);
     axis->setMinorTickCount(0);
     axis->setRange(0, 1);
-    chart->addAxis(axis, alignment);
-    return axis;
 }
 
 void fillLine(QLineSeries* series, const std::vector<qint32>& values, const QColor& colour) {

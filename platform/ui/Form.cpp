@@ -5,6 +5,9 @@
 #include <QEventLoop>
 #include <QPointer>
 
+#include "platform/ui/Colours.h"
+#include "platform/ui/Fonts.h"
+
 namespace platform {
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}
@@ -95,6 +98,13 @@ void Form::closeEvent(QCloseEvent* event) {
 void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (!isVisible()) emit closeRequested();
+}
+
+void setUpBorderlessBlackWindow(Form& window, int clientWidth, int clientHeight) {
+    window.setBorderStyle(BorderStyle::None);
+    window.setClientSize(clientWidth, clientHeight);
+    window.setFont(pixelFont(11));
+    setBlackBackground(&window);
 }
 
 }  // namespace platform

@@ -58,4 +58,8 @@ private:
     int modalDepth_ = 0;
 };
 
+// A window without a border, black, in the windows' 11-pixel face, with the given client size:
+// the look of the About window and the credits splash.
+void setUpBorderlessBlackWindow(Form& window, int clientWidth, int clientHeight);
+
 }  // namespace platform

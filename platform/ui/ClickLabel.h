@@ -3,14 +3,15 @@
 #include <QLabel>
 #include <functional>
 
-namespace accounts {
+namespace platform {
 
-// A caption that acts as a button: it takes its own left presses (a plain label would let them
-// fall through to its parent) and runs its handler inside the handler wrapper.
+// A label that takes its own presses of the mouse (a plain label lets them fall through to its
+// parent) and runs its handler, if it has one, on each press of the left button inside the
+// handler wrapper.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
-    ClickLabel(const QString& text, QWidget* parent);
+    explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
     void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
 
 protected:
@@ -22,4 +23,4 @@ private:
     std::function<void()> onClick_;
 };
 
-}  // namespace accounts
+}  // namespace platform

@@ -1,18 +1,16 @@
-#include "accounts/ui/ClickLabel.h"
+#include "platform/ui/ClickLabel.h"
 
 #include <QMouseEvent>
 
 #include "platform/ErrorBox.h"
 
-namespace accounts {
+namespace platform {
 
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    setCursor(Qt::PointingHandCursor);
-}
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton && onClick_) platform::runHandler(onClick_);
+    if (event->button() == Qt::LeftButton && onClick_) runHandler(onClick_);
 }
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -23,4 +21,4 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
-}  // namespace accounts
+}  // namespace platform
