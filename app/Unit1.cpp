@@ -1,7 +1,6 @@
 #include "app/Unit1.h"
 
 #include <QCloseEvent>
-#include <QPalette>
 #include <QTimer>
 
 #include "accounts/ui/UBrowserAnaliz.h"
@@ -11,6 +10,8 @@
 #include "app/Uaboutme.h"
 #include "evaluation/ui/UStatistic.h"
 #include "platform/ErrorBox.h"
+#include "platform/ui/Colours.h"
+#include "platform/ui/Fonts.h"
 
 TForm1* Form1 = nullptr;
 
@@ -19,23 +20,13 @@ void PlayingField::press(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && onPress_) platform::runHandler(onPress_);
 }
 
-namespace {
-
-QFont sansSerif(int pixelSize) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-}  // namespace
-
 TForm1::TForm1(const Services& services) : services_(services) {
     setObjectName(QStringLiteral("Form1"));
     SettingsRegistry =
         std::make_unique<platform::Registry>(services.storeFile, services.processorMHz);
     setWindowTitle(QStringLiteral("Zinkat"));
     setWindowIcon(platform::loadPicture(QStringLiteral("icon.png")));
-    setFont(sansSerif(11));
+    setFont(platform::pixelFont(11));
     setFixedBorderIcons();
     // Only the field is black; the menu bar above it keeps the system's colours.
     setAlphaBlendValue(220);
@@ -51,6 +42,7 @@ TForm1::TForm1(const Services& services) : services_(services) {
 
     buildField();
     buildMenu();
+    setSettingDefaults();
     setClientSize(kFieldWidth, kFieldHeight + kMenuBarHeight);
     layoutClient();
     move(219, 132);
@@ -76,10 +68,7 @@ void TForm1::buildField() {
     field_ = new PlayingField(this);
     field_->setObjectName(QStringLiteral("Field"));
     field_->setOnPress([this] { FormClick(); });
-    QPalette pal = field_->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    field_->setPalette(pal);
-    field_->setAutoFillBackground(true);
+    platform::setBlackBackground(field_);
 
     // Created in stacking order: later controls lie above earlier ones and take the press.
     auto picture = [this](const char* name, const char* file, QRect place, bool stretch) {
@@ -120,11 +109,7 @@ void TForm1::buildField() {
     Image7 = picture("Image7", "score_plate.jpg", {44, 466, 148, 80}, true);
     Label2 = new ScoreLabel(QStringLiteral("0 "), field_);
     Label2->setObjectName(QStringLiteral("Label2"));
-    QPalette labelPal = Label2->palette();
-    labelPal.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
-    labelPal.setColor(QPalette::Window, Qt::black);
-    Label2->setPalette(labelPal);
-    Label2->setAutoFillBackground(true);
+    platform::setColours(Label2, QColor(0x00, 0xFF, 0x00), Qt::black);
     Label2->move(136, 500);
     Label2->adjustSize();
     Image8 = picture("Image8", "frame_bottom_right.jpg", {584, 464, 56, 61}, false);
@@ -140,8 +125,7 @@ void TForm1::buildField() {
     // Windowed controls lie above every picture.
     ScrollBar1 = new QScrollBar(Qt::Horizontal, field_);
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    ScrollBar1->setRange(0, 150);
-    ScrollBar1->setValue(120);
+    ScrollBar1->setRange(0, 150);  // the design position comes with the settings' defaults
     ScrollBar1->setSingleStep(1);
     ScrollBar1->setGeometry(224, 0, 241, 8);
     ScrollBar1->hide();
@@ -211,21 +195,20 @@ void TForm1::buildMenu() {
                        QKS(Qt::CTRL | Qt::Key_M), &TForm1::ShowMenuClick, false, true, true);
 
     MSound = menu("MSound", QStringLiteral("Звуки"));
-    SoundFon = addItem(MSound, "SoundFon", QStringLiteral("фоновая"), {}, nullptr, true, false);
+    // The check marks of the settings start as the settings' defaults give them.
+    SoundFon = addItem(MSound, "SoundFon", QStringLiteral("фоновая"), {}, nullptr, true);
     SoundCaptured =
-        addItem(MSound, "SoundCaptured", QStringLiteral("закликанных"), {}, nullptr, true, false);
-    SoundMiss = addItem(MSound, "SoundMiss", QStringLiteral("промахов"), {}, nullptr, true, false);
-    SoundReward =
-        addItem(MSound, "SoundReward", QStringLiteral("награды"), {}, nullptr, true, false);
+        addItem(MSound, "SoundCaptured", QStringLiteral("закликанных"), {}, nullptr, true);
+    SoundMiss = addItem(MSound, "SoundMiss", QStringLiteral("промахов"), {}, nullptr, true);
+    SoundReward = addItem(MSound, "SoundReward", QStringLiteral("награды"), {}, nullptr, true);
 
     Mstatistic = menu("Mstatistic", QStringLiteral("статистика"));
     N8 = addItem(Mstatistic, "N8", QStringLiteral("окно статистики"), QKS(Qt::CTRL | Qt::Key_S),
                  &TForm1::N8Click);
     N10 = addItem(Mstatistic, "N10", QStringLiteral("браузер анализа"),
                   QKS(Qt::CTRL | Qt::ALT | Qt::Key_S), &TForm1::N10Click);
-    AutoPreLoadOnStart =
-        addItem(Mstatistic, "AutoPreLoadOnStart", QStringLiteral("автозагрузка при старте"), {},
-                nullptr, true, true);
+    AutoPreLoadOnStart = addItem(Mstatistic, "AutoPreLoadOnStart",
+                                 QStringLiteral("автозагрузка при старте"), {}, nullptr, true);
 
     Mhelp = menu("Mhelp", QStringLiteral("?"));
     N4 = addItem(Mhelp, "N4", QStringLiteral("о нас"), QKS(Qt::Key_F1), &TForm1::N4Click);

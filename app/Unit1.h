@@ -131,6 +131,8 @@ protected:
 private:
     void buildField();
     void buildMenu();
+    // The design state of the controls that hold the settings, from the settings' table.
+    void setSettingDefaults();
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut, void (TForm1::*handler)(),
                      bool checksItself = false, bool checked = false, bool checkable = false);

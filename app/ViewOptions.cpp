@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 #include "evaluation/ui/UStatistic.h"
+#include "platform/Opacity.h"
 
 // The commands of the menu "Вид". The statistics window follows the main window in
 // transparency, level, title bar and size; the menu bar is the main window's own.
@@ -60,7 +61,7 @@ void TForm1::ShowMenuClick() {
 }
 
 void TForm1::ScrollBar1Change() {
-    const quint8 level = quint8(ScrollBar1->value() + 105);
+    const quint8 level = platform::opacityLevel(ScrollBar1->value());
     setAlphaBlendValue(level);
     // Not yet created while the settings load; it takes the level at its own creation.
     if (FStatistic) FStatistic->setAlphaBlendValue(level);
