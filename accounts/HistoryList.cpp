@@ -13,18 +13,25 @@ namespace accounts {
 
 namespace {
 
-constexpr qint64 kChunk = 1 << 20;  // what a read or a write takes at a time
+constexpr qint64 kChunk = 256 * 1024;  // what a read or a write takes at a time
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Whether the line starts with 54 plain digits: then its fields are those digits, and writing
-// the fields again as three digits each gives the same text.
-bool isRecordText(QByteArrayView line) {
+// Reads a line that starts with 54 plain digits: then its fields are those digits, and writing
+// the fields again as three digits each gives the same text. False for any other line.
+bool readRecordText(QByteArrayView line, HistoryRecord& record) {
     if (line.size() < kParsedChars) return false;
-    for (qsizetype i = 0; i < kParsedChars; ++i)
-        if (!isDigit(line[i])) return false;
+    const char* text = line.data();
+    // Eight bytes at a time (the last word overlaps the one before it): each byte's high half
+    // must be 3, and stay 3 when 6 is added to the low half, which holds for '0' to '9' only.
+    constexpr quint64 high = 0xF0F0F0F0F0F0F0F0ull, three = 0x3030303030303030ull,
+                      six = 0x0606060606060606ull;
+    for (qsizetype at : {0, 8, 16, 24, 32, 40, kParsedChars - 8}) {
+        quint64 word;
+        std::memcpy(&word, text + at, sizeof word);
+        if ((word & high) != three || ((word + six) & high) != three) return false;
+    }
+    const auto* p = reinterpret_cast<const uchar*>(text);
+    for (int k = 0; k < kFieldCount; ++k, p += 3)
+        record.field[k] = qint16(p[0] * 100 + p[1] * 10 + p[2] - '0' * 111);
     return true;
 }
 
@@ -81,15 +88,14 @@ QStringList HistoryList::lines() const {
 
 void HistoryList::appendUtf8(QByteArrayView text) {
     const qsizetype row = size();
-    HistoryRecord& record = records_.emplace_back();
-    if (isRecordText(text)) {
-        const char* p = text.data();
-        for (int k = 0; k < kFieldCount; ++k, p += 3)
-            record.field[k] = qint16((p[0] - '0') * 100 + (p[1] - '0') * 10 + (p[2] - '0'));
+    HistoryRecord record;
+    if (readRecordText(text, record)) {
+        records_.push_back(record);
         tailStart_.push_back(quint32(tails_.size()));
         tails_.append(text.sliced(kParsedChars));
         return;
     }
+    record = {};
     // Anything else is kept as it stands and read as the library reads it: a sign or a blank
     // may still make a number, and a line that is none fails when the history is parsed.
     tailStart_.push_back(quint32(tails_.size()) | kWholeLine);
@@ -99,6 +105,7 @@ void HistoryList::appendUtf8(QByteArrayView text) {
     } catch (const platform::ConvertError&) {
         unparsed_.push_back(row);
     }
+    records_.push_back(record);
 }
 
 void HistoryList::reset() {
@@ -184,9 +191,9 @@ bool readsAsUtf8(const ReadPiece& next, qsizetype& lineFeeds) {
 
 // Takes every line of the pieces. asWritten tells whether every line ended in CR LF, the last
 // one included, and no mark led the text: what a write of the same lines gives.
+template <typename ExpectLines, typename TakeLine>
 platform::TextEncoding loadLines(const ReadPiece& next, const Rewind& rewind,
-                                 const std::function<void(qsizetype)>& expectLines,
-                                 const std::function<void(QByteArrayView)>& takeLine,
+                                 const ExpectLines& expectLines, const TakeLine& takeLine,
                                  bool& asWritten) {
     qsizetype lineFeeds = 0;
     const bool utf8 = readsAsUtf8(next, lineFeeds);
@@ -309,11 +316,14 @@ void HistoryList::reserve(qsizetype lines, qint64 fileSize) {
 void HistoryList::appendFileLine(qsizetype row, QByteArray& out) const {
     const quint32 start = tailStart_[row];
     if (!(start & kWholeLine)) {
+        char digits[kParsedChars];
+        char* d = digits;
         for (qint32 value : records_[row].field) {
-            out += char('0' + value / 100);
-            out += char('0' + value / 10 % 10);
-            out += char('0' + value % 10);
+            *d++ = char('0' + value / 100);
+            *d++ = char('0' + value / 10 % 10);
+            *d++ = char('0' + value % 10);
         }
+        out.append(digits, kParsedChars);
     }
     const qsizetype from = start & kOffsetMask;
     out += QByteArrayView(tails_.constData() + from, tailEnd(row) - from);

@@ -2,8 +2,10 @@
 
 #include "app/Program.h"
 #include "app/ProgramServices.h"
+#include "platform/Memory.h"
 
 int main(int argc, char** argv) {
+    platform::returnLargeBlocksToTheSystem();
     if (answersWithoutWindows(argc, argv)) {
         const QCoreApplication app(argc, argv);
         nameApplication();

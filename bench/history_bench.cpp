@@ -23,6 +23,7 @@
 #include "accounts/RecordLine.h"
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "platform/Clock.h"
+#include "platform/Memory.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -125,12 +126,14 @@ int runSize(int games, const QString& folder) {
         std::printf("the generated history did not pass its check\n");
         return 1;
     }
-    // A save that writes: a game was played since the load.
+    // A save that writes, as after a game: the last game comes into the list again.
     const double saveMs = medianMs(
         [&] {
             history.clear();
             accounts::LoadHistory(history, name);
-            history.append(history.line(history.size() - 1));
+            const QString last = history.line(history.size() - 1);
+            history.removeLast();
+            history.append(last);
         },
         [&] { accounts::SaveHistory(history, name); });
     const double fileMiB = QFileInfo("log/Player.log").size() / (1024.0 * 1024.0);
@@ -180,6 +183,7 @@ int runSize(int games, const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::returnLargeBlocksToTheSystem();  // as the program does
     if (argc == 4 && QByteArray(argv[1]) == "generate") {
         QCoreApplication app(argc, argv);
         return generate(std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));

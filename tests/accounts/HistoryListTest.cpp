@@ -73,10 +73,10 @@ private slots:
             QCOMPARE(list.data(list.index(row)).toString(), expected[row]);
     }
 
-    // Files are read a mebibyte at a time: a line end or a character cut by a piece's end.
+    // Files are read a piece at a time: a line end or a character cut by a piece's end.
     void longFilesReadAsTheTextFileReads_data() {
         QTest::addColumn<QByteArray>("bytes");
-        const qsizetype piece = 1 << 20;
+        const qsizetype piece = 256 * 1024;
         const auto filler = [](qsizetype size) {
             QByteArray bytes;
             while (bytes.size() < size) bytes += kGame + "\r\n";
