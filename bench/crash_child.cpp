@@ -519,7 +519,7 @@ public:
             const QString name = file.chopped(4);
             if (listed.contains(name)) continue;
             ++tally.orphans;
-            const QStringList before = fileLines(accounts::historyFileName(name));
+            const QStringList content = fileLines(accounts::historyFileName(name));
             program.view.editNewName = name;
             try {
                 program.commands.add();
@@ -527,7 +527,7 @@ public:
             }
             if (program.view.status == u"Add" &&
                 fileLines(accounts::kAccountListFile).contains(name) &&
-                fileLines(accounts::historyFileName(name)) == before)
+                fileLines(accounts::historyFileName(name)) == content)
                 ++tally.adopted;
         }
 
