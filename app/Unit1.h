@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/Services.h"
+#include "game/Field.h"
 #include "game/Game.h"
 #include "platform/Registry.h"
 #include "platform/ui/Form.h"
@@ -145,7 +146,7 @@ private:
 
 extern TForm1* Form1;
 
-// Field client size and the height the menu bar takes above it.
-constexpr int kFieldWidth = 641;
-constexpr int kFieldHeight = 526;
+// The field's size, which the placement of targets relies on, and the height of the menu bar.
+using game::kFieldHeight;
+using game::kFieldWidth;
 constexpr int kMenuBarHeight = 19;
