@@ -7,9 +7,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <thread>
 
 #include "accounts/HistoryFile.h"
-#include "evaluation/Percentiles.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 
@@ -17,22 +17,6 @@ namespace accounts {
 
 QString detailFileName(const QString& name) {
     return QStringLiteral("log/") + name + QStringLiteral(".games.jsonl");
-}
-
-GameSummary summaryOf(const GameDetail& game) {
-    GameSummary s;
-    s.game = game.game;
-    s.start = game.events.start;
-    s.end = game.end;
-    s.fields = game.fields;
-    s.appearances = qint32(game.events.appearances.size());
-    s.captures = qint32(game.events.captures.size());
-    s.misses = qint32(game.events.misses.size());
-    std::vector<qint32> reactions;
-    reactions.reserve(game.events.captures.size());
-    for (const game::Capture& c : game.events.captures) reactions.push_back(c.reactionMs);
-    s.medianReactionMs = evaluation::median(std::move(reactions));
-    return s;
 }
 
 QString DetailLoad::note(qsizetype historyGames) const {
@@ -78,14 +62,12 @@ DetailLoad GameDetails::load(const QString& name, const HistoryList& history) {
     }
     const std::optional<Stamp> stamp = stampOf(file);
 
-    struct Taken {
-        qsizetype from, length;
-        GameSummary summary;
-    };
-    std::vector<Taken> taken;
-    std::vector<bool> rowTaken(size_t(history.size()), false);
-    bool verbatim = true;  // the file is exactly the taken lines, in order, each ended by LF
-    qsizetype lastRow = 0;
+    // The lines first, then each read on its own: that work is spread over the processor's
+    // cores, each taking a run of lines, and the results are taken in the file's order, so the
+    // outcome is that of reading them one after the other.
+    bool verbatim = true;  // the file is exactly the lines taken, in order, each ended by LF
+    std::vector<QByteArrayView> lines;
+    lines.reserve(size_t(bytes.size() / 8192 + 1));
     for (qsizetype from = 0; from < bytes.size();) {
         qsizetype to = bytes.indexOf('\n', from);
         if (to < 0) {
@@ -93,13 +75,35 @@ DetailLoad GameDetails::load(const QString& name, const HistoryList& history) {
             verbatim = false;
         }
         const QByteArrayView line(bytes.constData() + from, to - from);
-        const qsizetype next = to + 1;
-        if (line.trimmed().isEmpty()) {
+        if (line.trimmed().isEmpty())
             verbatim = false;  // an empty line holds nothing, and a write leaves it out
-            from = next;
-            continue;
-        }
-        std::optional<GameDetail> game = parseDetailLine(line);
+        else
+            lines.push_back(line);
+        from = to + 1;
+    }
+    std::vector<std::optional<GameSummary>> read(lines.size());
+    const auto readRun = [&](size_t from, size_t to) {
+        std::vector<qint32> reactions;
+        for (size_t i = from; i < to; ++i) read[i] = parseDetailSummary(lines[i], reactions);
+    };
+    const size_t workers =
+        lines.size() < 512 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<std::thread> threads;
+    for (size_t w = 1; w < workers; ++w)
+        threads.emplace_back(readRun, w * lines.size() / workers, (w + 1) * lines.size() / workers);
+    readRun(0, lines.size() / workers);
+    for (std::thread& t : threads) t.join();
+
+    struct Taken {
+        qsizetype from, length;
+        GameSummary summary;
+    };
+    std::vector<Taken> taken;
+    std::vector<bool> rowTaken(size_t(history.size()), false);
+    qsizetype lastRow = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::optional<GameSummary>& game = read[i];
+        const QByteArrayView line = lines[i];
         bool fits = false;
         if (!game) {
             ++result.damaged;
@@ -113,13 +117,12 @@ DetailLoad GameDetails::load(const QString& name, const HistoryList& history) {
             rowTaken[size_t(game->game)] = true;
             if (game->game < lastRow) verbatim = false;
             lastRow = game->game;
-            taken.push_back({from, line.size(), summaryOf(*game)});
+            taken.push_back({line.data() - bytes.constData(), line.size(), std::move(*game)});
         } else {
             verbatim = false;
             setAside_ += line;
             setAside_ += '\n';
         }
-        from = next;
     }
     result.games = qsizetype(taken.size());
 

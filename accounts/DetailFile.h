@@ -15,18 +15,6 @@ namespace accounts {
 // order of the history (accounts/DetailLine.h), each ended by LF.
 QString detailFileName(const QString& name);
 
-// A game of the detail file without its events: what the sessions and the lists need.
-struct GameSummary {
-    qsizetype game = 0;  // its row in the history list
-    QDateTime start, end;
-    std::array<qint32, kFieldCount> fields{};
-    qint32 appearances = 0, captures = 0, misses = 0;
-    qint32 medianReactionMs = 0;  // 0 without captures
-    qint32 totalPoint() const { return fields[4]; }
-};
-
-GameSummary summaryOf(const GameDetail& game);
-
 // What a load of a detail file found beside the history it belongs to.
 struct DetailLoad {
     bool missing = false;        // there is no detail file

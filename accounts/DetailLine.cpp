@@ -1,9 +1,11 @@
 #include "accounts/DetailLine.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
 #include "accounts/RecordLine.h"
+#include "evaluation/Percentiles.h"
 
 namespace accounts {
 
@@ -66,16 +68,16 @@ public:
 
     bool integer(qint64& value, qint64 low, qint64 high) {
         space();
-        const bool negative = p_ != end_ && *p_ == '-';
-        if (negative) ++p_;
-        const char* first = p_;
-        qint64 v = 0;
-        while (p_ != end_ && *p_ >= '0' && *p_ <= '9') {
-            if (p_ - first >= 15) return false;  // far beyond any time of a game
-            v = v * 10 + (*p_++ - '0');
-        }
-        if (p_ == first) return false;
-        value = negative ? -v : v;
+        // A local cursor keeps the loop in registers: this is where a load spends its time.
+        const char* p = p_;
+        const bool negative = p != end_ && *p == '-';
+        if (negative) ++p;
+        const char* first = p;
+        quint64 v = 0;
+        while (p != end_ && quint8(*p - '0') <= 9) v = v * 10 + quint8(*p++ - '0');
+        p_ = p;
+        if (p == first || p - first > 15) return false;  // 15 digits: far beyond any time of a game
+        value = negative ? -qint64(v) : qint64(v);
         return value >= low && value <= high;
     }
 
@@ -178,7 +180,9 @@ public:
 
 private:
     void space() {
-        while (p_ != end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\r' || *p_ == '\n')) ++p_;
+        const char* p = p_;
+        while (p != end_ && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n')) ++p;
+        p_ = p;
     }
 
     const char* p_;
@@ -190,13 +194,16 @@ constexpr qint64 kIntMax = std::numeric_limits<qint32>::max();
 constexpr std::pair<qint64, qint64> kTarget{1, game::kTargetCount};
 constexpr std::pair<qint64, qint64> kWave{1, 8};
 constexpr std::pair<qint64, qint64> kAny{kIntMin, kIntMax};
+constexpr qint64 kMsecsPerDay = 86'400'000;
+const qint64 kWallEpochDay = QDate(1970, 1, 1).toJulianDay();
 
-// "yyyy-MM-ddTHH:mm:ss.zzz", local.
-std::optional<QDateTime> dateTimeOf(const QByteArray& text) {
+// "yyyy-MM-ddTHH:mm:ss.zzz" as wall-clock milliseconds.
+std::optional<qint64> wallMsecsOfText(const QByteArray& text) {
     if (text.size() != 23 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
         text[13] != ':' || text[16] != ':' || text[19] != '.')
         return std::nullopt;
-    const auto number = [&text](int from, int length, bool& ok) {
+    bool ok = true;
+    const auto number = [&text, &ok](int from, int length) {
         int v = 0;
         for (int i = from; i < from + length; ++i) {
             if (text[i] < '0' || text[i] > '9') ok = false;
@@ -204,11 +211,122 @@ std::optional<QDateTime> dateTimeOf(const QByteArray& text) {
         }
         return v;
     };
-    bool ok = true;
-    const QDate date(number(0, 4, ok), number(5, 2, ok), number(8, 2, ok));
-    const QTime time(number(11, 2, ok), number(14, 2, ok), number(17, 2, ok), number(20, 3, ok));
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
     if (!ok || !date.isValid() || !time.isValid()) return std::nullopt;
-    return QDateTime(date, time);
+    return (date.toJulianDay() - kWallEpochDay) * kMsecsPerDay + time.msecsSinceStartOfDay();
+}
+
+// What a line says before and beside its events.
+struct Head {
+    qsizetype game = 0;
+    QString dateText, timeText;
+    qint64 startWallMs = 0, endWallMs = 0;
+    std::array<qint32, kFieldCount> fields{};
+};
+
+// Reads a detail line: the head into head, each event row into events (appearance, capture,
+// miss). False for anything that is not a detail line.
+template <typename Events>
+bool readDetail(QByteArrayView line, Head& head, Events& events) {
+    Reader in(line);
+    enum Key { Game, Date, Time, Start, End, Fields, Appearances, Captures, Misses, KeyCount };
+    static const std::array<QByteArrayView, KeyCount> names{
+        "game", "date", "time", "start", "end", "fields", "appearances", "captures", "misses"};
+    std::array<bool, KeyCount> seen{};
+    QByteArray key, text;
+    if (!in.take('{')) return false;
+    do {
+        if (!in.text(key) || !in.take(':')) return false;
+        int k = 0;
+        while (k < KeyCount && names[k] != key) ++k;
+        if (k == KeyCount) {
+            if (!in.skipValue()) return false;
+            continue;
+        }
+        if (seen[k]) return false;
+        seen[k] = true;
+        bool ok = true;
+        switch (Key(k)) {
+            case Game: {
+                qint64 row = 0;
+                ok = in.integer(row, 1, std::numeric_limits<qsizetype>::max() / 2);
+                head.game = qsizetype(row);
+                break;
+            }
+            case Date:
+            case Time:
+                ok = in.text(text);
+                (k == Date ? head.dateText : head.timeText) = QString::fromUtf8(text);
+                break;
+            case Start:
+            case End: {
+                ok = in.text(text);
+                const auto at = ok ? wallMsecsOfText(text) : std::nullopt;
+                ok = at.has_value();
+                if (ok) (k == Start ? head.startWallMs : head.endWallMs) = *at;
+                break;
+            }
+            case Fields: {
+                ok = in.take('[');
+                for (int f = 0; ok && f < kFieldCount; ++f) {
+                    qint64 v = 0;
+                    ok = (f == 0 || in.take(',')) && in.integer(v, 0, 999);
+                    head.fields[f] = qint32(v);
+                }
+                ok = ok && in.take(']');
+                break;
+            }
+            case Appearances:
+                ok = in.rows<5>({kTarget, kWave, kAny, kAny, kAny},
+                                [&](const auto& r) { events.appearance(r); });
+                break;
+            case Captures:
+                ok = in.rows<6>({kTarget, kWave, kAny, kAny, kAny, kAny},
+                                [&](const auto& r) { events.capture(r); });
+                break;
+            case Misses:
+                ok = in.rows<4>({kWave, kAny, kAny, kAny}, [&](const auto& r) { events.miss(r); });
+                break;
+            case KeyCount:
+                break;
+        }
+        if (!ok) return false;
+    } while (in.take(','));
+    if (!in.take('}') || !in.atEnd()) return false;
+    return std::all_of(seen.begin(), seen.end(), [](bool s) { return s; });
+}
+
+// The events in full.
+struct AllEvents {
+    game::GameEvents& e;
+    void appearance(const std::array<qint64, 5>& r) {
+        e.appearances.push_back({int(r[0]), int(r[1]), QPoint(int(r[2]), int(r[3])), qint32(r[4])});
+    }
+    void capture(const std::array<qint64, 6>& r) {
+        e.captures.push_back(
+            {int(r[0]), int(r[1]), QPoint(int(r[2]), int(r[3])), qint32(r[4]), qint32(r[5])});
+    }
+    void miss(const std::array<qint64, 4>& r) {
+        e.misses.push_back({int(r[0]), QPoint(int(r[1]), int(r[2])), qint32(r[3])});
+    }
+};
+
+// Only what a summary needs of them.
+struct CountedEvents {
+    GameSummary& s;
+    std::vector<qint32>& reactions;
+    void appearance(const std::array<qint64, 5>&) { ++s.appearances; }
+    void capture(const std::array<qint64, 6>& r) {
+        ++s.captures;
+        reactions.push_back(qint32(r[5]));
+    }
+    void miss(const std::array<qint64, 4>&) { ++s.misses; }
+};
+
+bool matches(const std::array<qint32, kFieldCount>& fields, const QString& dateText,
+             const QString& timeText, const QString& line) {
+    return recordLine(fields, dateText, timeText) == line;
 }
 
 }  // namespace
@@ -254,86 +372,72 @@ QByteArray detailLine(const GameDetail& g) {
     return out;
 }
 
+QDateTime GameSummary::start() const {
+    return dateTimeOfWall(startWallMs);
+}
+
+QDateTime GameSummary::end() const {
+    return dateTimeOfWall(endWallMs);
+}
+
+qint64 wallMsecsOf(const QDateTime& local) {
+    return (local.date().toJulianDay() - kWallEpochDay) * kMsecsPerDay +
+           local.time().msecsSinceStartOfDay();
+}
+
+QDateTime dateTimeOfWall(qint64 wallMsecs) {
+    const qint64 day =
+        wallMsecs >= 0 ? wallMsecs / kMsecsPerDay : -((-wallMsecs - 1) / kMsecsPerDay) - 1;
+    return QDateTime(QDate::fromJulianDay(kWallEpochDay + day),
+                     QTime::fromMSecsSinceStartOfDay(int(wallMsecs - day * kMsecsPerDay)));
+}
+
 std::optional<GameDetail> parseDetailLine(QByteArrayView line) {
-    Reader in(line);
+    Head head;
     GameDetail g;
-    game::GameEvents& e = g.events;
-    enum Key { Game, Date, Time, Start, End, Fields, Appearances, Captures, Misses, KeyCount };
-    static const std::array<QByteArrayView, KeyCount> names{
-        "game", "date", "time", "start", "end", "fields", "appearances", "captures", "misses"};
-    std::array<bool, KeyCount> seen{};
-    QByteArray key, text;
-    if (!in.take('{')) return std::nullopt;
-    do {
-        if (!in.text(key) || !in.take(':')) return std::nullopt;
-        int k = 0;
-        while (k < KeyCount && names[k] != key) ++k;
-        if (k == KeyCount) {
-            if (!in.skipValue()) return std::nullopt;
-            continue;
-        }
-        if (seen[k]) return std::nullopt;
-        seen[k] = true;
-        bool ok = true;
-        switch (Key(k)) {
-            case Game: {
-                qint64 row = 0;
-                ok = in.integer(row, 1, std::numeric_limits<qsizetype>::max() / 2);
-                g.game = qsizetype(row);
-                break;
-            }
-            case Date:
-                ok = in.text(text);
-                g.dateText = QString::fromUtf8(text);
-                break;
-            case Time:
-                ok = in.text(text);
-                g.timeText = QString::fromUtf8(text);
-                break;
-            case Start:
-            case End: {
-                ok = in.text(text);
-                const auto at = ok ? dateTimeOf(text) : std::nullopt;
-                ok = at.has_value();
-                if (ok) (k == Start ? e.start : g.end) = *at;
-                break;
-            }
-            case Fields: {
-                ok = in.take('[');
-                for (int f = 0; ok && f < kFieldCount; ++f) {
-                    qint64 v = 0;
-                    ok = (f == 0 || in.take(',')) && in.integer(v, 0, 999);
-                    g.fields[f] = qint32(v);
-                }
-                ok = ok && in.take(']');
-                break;
-            }
-            case Appearances:
-                ok = in.rows<5>({kTarget, kWave, kAny, kAny, kAny}, [&](const auto& r) {
-                    e.appearances.push_back(
-                        {int(r[0]), int(r[1]), QPoint(int(r[2]), int(r[3])), qint32(r[4])});
-                });
-                break;
-            case Captures:
-                ok = in.rows<6>({kTarget, kWave, kAny, kAny, kAny, kAny}, [&](const auto& r) {
-                    e.captures.push_back({int(r[0]), int(r[1]), QPoint(int(r[2]), int(r[3])),
-                                          qint32(r[4]), qint32(r[5])});
-                });
-                break;
-            case Misses:
-                ok = in.rows<4>({kWave, kAny, kAny, kAny}, [&](const auto& r) {
-                    e.misses.push_back({int(r[0]), QPoint(int(r[1]), int(r[2])), qint32(r[3])});
-                });
-                break;
-            case KeyCount:
-                break;
-        }
-        if (!ok) return std::nullopt;
-    } while (in.take(','));
-    if (!in.take('}') || !in.atEnd()) return std::nullopt;
-    for (bool s : seen)
-        if (!s) return std::nullopt;
+    AllEvents events{g.events};
+    if (!readDetail(line, head, events)) return std::nullopt;
+    g.game = head.game;
+    g.dateText = head.dateText;
+    g.timeText = head.timeText;
+    g.events.start = dateTimeOfWall(head.startWallMs);
+    g.end = dateTimeOfWall(head.endWallMs);
+    g.fields = head.fields;
     return g;
+}
+
+GameSummary summaryOf(const GameDetail& game) {
+    GameSummary s;
+    s.game = game.game;
+    s.dateText = game.dateText;
+    s.timeText = game.timeText;
+    s.startWallMs = wallMsecsOf(game.events.start);
+    s.endWallMs = wallMsecsOf(game.end);
+    s.fields = game.fields;
+    s.appearances = qint32(game.events.appearances.size());
+    s.captures = qint32(game.events.captures.size());
+    s.misses = qint32(game.events.misses.size());
+    std::vector<qint32> reactions;
+    reactions.reserve(game.events.captures.size());
+    for (const game::Capture& c : game.events.captures) reactions.push_back(c.reactionMs);
+    s.medianReactionMs = evaluation::median(std::move(reactions));
+    return s;
+}
+
+std::optional<GameSummary> parseDetailSummary(QByteArrayView line, std::vector<qint32>& reactions) {
+    Head head;
+    GameSummary s;
+    reactions.clear();
+    CountedEvents events{s, reactions};
+    if (!readDetail(line, head, events)) return std::nullopt;
+    s.game = head.game;
+    s.dateText = std::move(head.dateText);
+    s.timeText = std::move(head.timeText);
+    s.startWallMs = head.startWallMs;
+    s.endWallMs = head.endWallMs;
+    s.fields = head.fields;
+    s.medianReactionMs = evaluation::median(reactions);
+    return s;
 }
 
 void appendJsonText(QByteArray& out, const QString& text) {
@@ -362,7 +466,11 @@ std::array<qint32, kFieldCount> storedFields(const QString& recordLine) {
 }
 
 bool describesRecordLine(const GameDetail& game, const QString& line) {
-    return recordLine(game.fields, game.dateText, game.timeText) == line;
+    return matches(game.fields, game.dateText, game.timeText, line);
+}
+
+bool describesRecordLine(const GameSummary& game, const QString& line) {
+    return matches(game.fields, game.dateText, game.timeText, line);
 }
 
 }  // namespace accounts

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "accounts/HistoryRecord.h"
 #include "game/GameEvents.h"
@@ -22,6 +23,28 @@ struct GameDetail {
     game::GameEvents events;                   // events.start: when the game began
     bool operator==(const GameDetail&) const = default;
 };
+
+// A game of the detail file without its events: enough to list it, to match it with its record
+// line and to group it into sessions.
+struct GameSummary {
+    qsizetype game = 0;
+    QString dateText, timeText;
+    // Its start and end on the wall clock (wallMsecsOf).
+    qint64 startWallMs = 0, endWallMs = 0;
+    std::array<qint32, kFieldCount> fields{};
+    qint32 appearances = 0, captures = 0, misses = 0;
+    qint32 medianReactionMs = 0;  // 0 without captures
+
+    qint32 totalPoint() const { return fields[4]; }
+    QDateTime start() const;
+    QDateTime end() const;
+};
+
+// A local date and time as the wall clock shows it, in milliseconds since 1970-01-01 00:00 on
+// that clock, every day 24 hours long: cheap to read, compare and subtract, with no time zone to
+// look up. Games keep their times this way on loading.
+qint64 wallMsecsOf(const QDateTime& local);
+QDateTime dateTimeOfWall(qint64 wallMsecs);
 
 // A game's detail line: one JSON object on one line, without a line end.
 //
@@ -42,6 +65,11 @@ QByteArray detailLine(const GameDetail& game);
 // out of its range, a missing key, a broken text) gives nothing.
 std::optional<GameDetail> parseDetailLine(QByteArrayView line);
 
+GameSummary summaryOf(const GameDetail& game);
+// Reads a detail line just as far as its summary, which is what loading a detail file needs;
+// reactions is room for the reactions of the game, used again from game to game.
+std::optional<GameSummary> parseDetailSummary(QByteArrayView line, std::vector<qint32>& reactions);
+
 // Appends text as a JSON string: quotes, backslashes and control characters escaped, the rest
 // as UTF-8.
 void appendJsonText(QByteArray& out, const QString& text);
@@ -51,5 +79,6 @@ std::array<qint32, kFieldCount> storedFields(const QString& recordLine);
 
 // Whether the game is the one the record line stands for: the same 18 fields, date and time.
 bool describesRecordLine(const GameDetail& game, const QString& recordLine);
+bool describesRecordLine(const GameSummary& game, const QString& recordLine);
 
 }  // namespace accounts

@@ -14,8 +14,8 @@ void finish(Session& s, const std::vector<GameSummary>& games) {
     }
     s.games = s.last - s.first + 1;
     s.gamesWithCaptures = qsizetype(reactions.size());
-    s.start = games[size_t(s.first)].start;
-    s.end = games[size_t(s.last)].end;
+    s.start = games[size_t(s.first)].start();
+    s.end = games[size_t(s.last)].end();
     s.medianTotalPoint = evaluation::median(std::move(points));
     s.medianReactionMs = evaluation::median(std::move(reactions));
 }
@@ -40,7 +40,8 @@ std::vector<Session> groupSessions(const std::vector<GameSummary>& games, qint64
     std::vector<Session> sessions;
     for (qsizetype i = 0; i < qsizetype(games.size()); ++i) {
         const bool breaks =
-            sessions.empty() || games[size_t(i - 1)].end.msecsTo(games[size_t(i)].start) > gapMsecs;
+            sessions.empty() ||
+            games[size_t(i)].startWallMs - games[size_t(i - 1)].endWallMs > gapMsecs;
         if (breaks) {
             if (!sessions.empty()) finish(sessions.back(), games);
             sessions.push_back({});

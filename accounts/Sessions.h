@@ -8,7 +8,8 @@
 
 namespace accounts {
 
-// A new session begins when a game starts more than this long after the one before it ended.
+// A new session begins when a game starts more than this long after the one before it ended, on
+// the wall clock.
 constexpr qint64 kSessionGapMsecs = 60 * 60 * 1000;
 
 // A run of games played without a break of more than an hour.

@@ -17,7 +17,11 @@ qint32 percentile(std::vector<qint32> values, int p) {
 }
 
 qint32 median(std::vector<qint32> values) {
-    return percentile(std::move(values), 50);
+    // The value at the median's rank, without sorting the rest.
+    if (values.empty()) return 0;
+    const auto rank = values.begin() + (qsizetype(values.size()) + 1) / 2 - 1;
+    std::nth_element(values.begin(), rank, values.end());
+    return *rank;
 }
 
 }  // namespace evaluation

@@ -134,8 +134,9 @@ private slots:
         QCOMPARE(d.game(1).game, 7);
         QVERIFY(describesRecordLine(d.game(1), f.history.line(7)));
         QCOMPARE(d.game(1).fields[0], 60);
-        QCOMPARE(d.summaries()[1].start, played(1).start);
-        QCOMPARE(d.summaries()[1].end, f.clock.localNow());  // no time passed since
+        QCOMPARE(d.summaries()[1].start(), played(1).start);
+        QCOMPARE(d.summaries()[1].end(), f.clock.localNow());  // no time passed since
+        QCOMPARE(d.summaries()[1].medianReactionMs, summaryOf(d.game(1)).medianReactionMs);
         QCOMPARE(d.summaries()[0].captures, qint32(played(0).captures.size()));
     }
 

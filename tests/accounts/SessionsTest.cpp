@@ -11,8 +11,8 @@ namespace {
 GameSummary played(qint64 startMinute, qint32 totalPoint, qint32 medianReactionMs,
                    qint32 captures = 200) {
     GameSummary g;
-    g.start = QDateTime(QDate(2026, 3, 14), QTime(8, 0)).addSecs(60 * startMinute);
-    g.end = g.start.addSecs(180);
+    g.startWallMs = wallMsecsOf(QDateTime(QDate(2026, 3, 14), QTime(8, 0))) + 60'000 * startMinute;
+    g.endWallMs = g.startWallMs + 180'000;
     g.fields[4] = totalPoint;
     g.medianReactionMs = medianReactionMs;
     g.captures = captures;
@@ -39,8 +39,8 @@ private slots:
         QFETCH(int, sessions);
         GameSummary first = played(0, 100, 500);
         GameSummary second = first;
-        second.start = first.end.addMSecs(gapMsecs);
-        second.end = second.start.addSecs(180);
+        second.startWallMs = first.endWallMs + gapMsecs;
+        second.endWallMs = second.startWallMs + 180'000;
         QCOMPARE(int(groupSessions({first, second}).size()), sessions);
     }
 
@@ -54,8 +54,8 @@ private slots:
         QCOMPARE(int(s.size()), 3);
         QCOMPARE(std::pair(s[0].first, s[0].last), std::pair(qsizetype(0), qsizetype(3)));
         QCOMPARE(s[0].games, 4);
-        QCOMPARE(s[0].start, games[0].start);
-        QCOMPARE(s[0].end, games[3].end);
+        QCOMPARE(s[0].start, QDateTime(QDate(2026, 3, 14), QTime(8, 0)));
+        QCOMPARE(s[0].end, QDateTime(QDate(2026, 3, 14), QTime(8, 15)));
         QCOMPARE(s[0].medianTotalPoint, 100);  // of 90, 100, 120, 130: the lower middle
         QCOMPARE(s[0].medianReactionMs, 600);
         QCOMPARE(s[0].totalPointChange, 0);
@@ -86,7 +86,8 @@ private slots:
         const std::vector<GameSummary> one{played(0, 80, 700)};
         const auto s = groupSessions(one);
         QCOMPARE(sessionTrend(s).totalPointPerSession, 0.0);
-        QCOMPARE(lastSessionEnds(one, s)->first.start, lastSessionEnds(one, s)->last.start);
+        QCOMPARE(lastSessionEnds(one, s)->first.startWallMs,
+                 lastSessionEnds(one, s)->last.startWallMs);
     }
 };
 
