@@ -273,16 +273,8 @@ platform::TextEncoding HistoryList::readFile(const QString& path) {
         const qint64 got = file.read(buffer.data(), kChunk);
         return got > 0 ? QByteArrayView(buffer.constData(), got) : QByteArrayView();
     };
-    const Rewind rewind = [&] { file.seek(0); };
-    beginResetModel();
-    reset();
-    bool asWritten = false;
-    const platform::TextEncoding encoding = loadLines(
-        next, rewind, [&](qsizetype lines) { reserve(lines, file.size()); },
-        [this](QByteArrayView l) { appendUtf8(l); }, asWritten);
-    fileAsWritten_ = asWritten;
-    endResetModel();
-    return encoding;
+    return load(
+        next, [&] { file.seek(0); }, file.size());
 }
 
 platform::TextEncoding HistoryList::setFileBytes(const QByteArray& bytes) {
@@ -292,12 +284,17 @@ platform::TextEncoding HistoryList::setFileBytes(const QByteArray& bytes) {
         given = true;
         return bytes;
     };
-    const Rewind rewind = [&] { given = false; };
+    return load(
+        next, [&] { given = false; }, bytes.size());
+}
+
+platform::TextEncoding HistoryList::load(const std::function<QByteArrayView()>& next,
+                                         const std::function<void()>& rewind, qint64 size) {
     beginResetModel();
     reset();
     bool asWritten = false;
     const platform::TextEncoding encoding = loadLines(
-        next, rewind, [&](qsizetype lines) { reserve(lines, bytes.size()); },
+        next, rewind, [&](qsizetype lines) { reserve(lines, size); },
         [this](QByteArrayView l) { appendUtf8(l); }, asWritten);
     fileAsWritten_ = asWritten;
     endResetModel();

@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,9 @@ private:
 
     void appendUtf8(QByteArrayView line);  // without model signals
     void reserve(qsizetype lines, qint64 fileSize);
+    // Takes the lines of a file read piece by piece (twice: next, rewind, next again).
+    platform::TextEncoding load(const std::function<QByteArrayView()>& next,
+                                const std::function<void()>& rewind, qint64 size);
     void reset();
     qsizetype tailEnd(qsizetype row) const {
         return row + 1 < size() ? qsizetype(tailStart_[row + 1] & kOffsetMask) : tails_.size();
