@@ -11,7 +11,7 @@ void TForm1::evaluateGame() {
          FStatistic->Editreaction->text(), FStatistic->EditreactionA->text(),
          FStatistic->STTPoint->text(), FStatistic->EditAccureDynamic->text(),
          FStatistic->EditCaptureDynamic->text(), FStatistic->EditeactionDynamic->text()},
-        FStatistic->ActionHistogram);
+        FStatistic->ActionHistogram, game_->events());
     FStatistic->move(left(), top());
     FStatistic->show();
 }

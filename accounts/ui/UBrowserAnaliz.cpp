@@ -236,6 +236,13 @@ void TFBrowserAnalize::AppendGameRecord(const QStringList& shownFigures,
     platform::runHandler([this] { commands_->saveFinishedGame(); });
 }
 
+void TFBrowserAnalize::AppendGameRecord(const QStringList& shownFigures,
+                                        const std::array<qint32, 10>& histogram,
+                                        const game::GameEvents& events) {
+    commands_->appendGameRecord(shownFigures, histogram, events);
+    platform::runHandler([this] { commands_->saveFinishedGame(); });
+}
+
 QString TFBrowserAnalize::currentName() const {
     return EditCurName->text();
 }

@@ -43,10 +43,15 @@ public:
     // EditAccureDynamic, EditCaptureDynamic, EditeactionDynamic, in this order) and the cells
     // of the action histogram. With an account current, its history file is written at once.
     void AppendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram);
+    // The same with the game's events, whose detail is kept beside its record.
+    void AppendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram,
+                          const game::GameEvents& events);
 
     // The history list, as the "Data" tab shows it.
     accounts::HistoryList& historyList() { return history_; }
     const accounts::RecordList& records() const { return commands_->records(); }
+    // The details of the history's games (accounts/DetailFile.h).
+    const accounts::GameDetails& details() const { return commands_->details(); }
 
     std::unique_ptr<platform::Registry> ProfileRegistry;
 
