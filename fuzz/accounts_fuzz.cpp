@@ -133,7 +133,7 @@ int rowOf(uint8_t byte, const Program& program) {
     return byte >= 0xF0 ? -1 : byte % (static_cast<int>(program.view.names.size()) + 1);
 }
 
-void add(Program& program, const QString& name) {
+void addAccount(Program& program, const QString& name) {
     const QStringList before = program.view.names;
     const auto filesBefore = historyFiles();
     const QString status = program.view.status;
@@ -162,7 +162,7 @@ void add(Program& program, const QString& name) {
     }
 }
 
-void select(Program& program, int row) {
+void selectAccount(Program& program, int row) {
     program.view.selected = row;
     const QStringList names = program.view.names;
     if (!attempt<platform::FileOpenError, platform::ListIndexError>(
@@ -174,7 +174,7 @@ void select(Program& program, int row) {
     FUZZ_CHECK(currentValue(program.registry) == names[row]);
 }
 
-void remove(Program& program, int row) {
+void deleteAccount(Program& program, int row) {
     const QStringList before = program.view.names;
     const QString current = program.view.current;
     program.view.selected = row;
@@ -190,7 +190,7 @@ void remove(Program& program, int row) {
     if (name == current) FUZZ_CHECK(program.view.current.isEmpty() && program.history.size() == 0);
 }
 
-void game(Program& program, Input& input) {
+void playGame(Program& program, Input& input) {
     QStringList shown;
     for (int k = 0; k < 8; ++k) shown << QString::number(input.byte() * 4 - 100);
     std::array<qint32, 10> histogram{};
@@ -203,7 +203,7 @@ void game(Program& program, Input& input) {
 
 // Ends the program (its exit save) and starts it again; the current account comes back with its
 // games.
-void restart(std::unique_ptr<Program>& program, bool autoload) {
+void restartProgram(std::unique_ptr<Program>& program, bool autoload) {
     const QString name = program->view.current;
     const QStringList lines = program->history.lines();
     const bool saved = attempt<platform::FileCreateError>([&] { program->commands.exitSave(); });
@@ -235,22 +235,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uint8_t command = input.byte();
         switch (command % 6) {
             case 0:
-                add(*program, input.name());
+                addAccount(*program, input.name());
                 break;
             case 1:
-                select(*program, rowOf(input.byte(), *program));
+                selectAccount(*program, rowOf(input.byte(), *program));
                 break;
             case 2:
-                remove(*program, rowOf(input.byte(), *program));
+                deleteAccount(*program, rowOf(input.byte(), *program));
                 break;
             case 3:
-                game(*program, input);
+                playGame(*program, input);
                 break;
             case 4:
-                restart(program, true);
+                restartProgram(program, true);
                 break;
             case 5:
-                restart(program, false);
+                restartProgram(program, false);
                 break;
         }
         checkFolder(*program);
