@@ -47,7 +47,7 @@ public:
     void append(const GameDetail& game);
 
     // Writes the details whole to the account's file, through a temporary file that replaces it
-    // only when complete (platform::writeBytes); nothing is written when the file holds them
+    // only when complete (platform::writeChunks); nothing is written when the file holds them
     // already, nor when there is nothing to hold. Throws platform::FileCreateError naming the
     // file when it cannot be written, for a name that would leave the folder "log", and, rather
     // than replace what it could not read, after a load that found the file unreadable.

@@ -6,6 +6,7 @@
 
 #include "accounts/RecordLine.h"
 #include "evaluation/Percentiles.h"
+#include "game/GameState.h"
 
 namespace accounts {
 

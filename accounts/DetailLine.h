@@ -10,7 +10,6 @@
 
 #include "accounts/HistoryRecord.h"
 #include "game/GameEvents.h"
-#include "game/GameState.h"
 
 namespace accounts {
 

@@ -18,11 +18,13 @@
 #include "app/FieldControls.h"
 #include "app/Unit1.h"
 #include "app/WindowSet.h"
+#include "evaluation/GameAnalysis.h"
 #include "evaluation/ui/UStatistic.h"
 #include "platform/Clock.h"
 #include "platform/ErrorBox.h"
 #include "platform/VirtualScheduler.h"
 #include "platform/sound/SdlSoundPlayer.h"
+#include "support/PlayedGame.h"
 #include "support/ToneWav.h"
 
 namespace {
@@ -133,5 +135,21 @@ int main(int argc, char** argv) {
     }
     report("evaluation of a full game (all charts)", evaluation, 5);
     report("  the same with the repaint of a chart tab", painted, 5);
+
+    // A game played on virtual time, evaluated with the analyses of its events (its waves, the
+    // spread of its reactions and the map of the field) that its statistics show beside.
+    const PlayedGame played = playGame();
+    std::vector<double> analysed;
+    for (int i = 0; i < 300; ++i) {
+        FStatistic->Memo1->setPlainText(QString());
+        FStatistic->Memo2->setPlainText(QStringLiteral("Задержка"));
+        QApplication::processEvents();
+        timer.start();
+        FStatistic->EvaluateGame(played.state);
+        const evaluation::GameAnalysis analysis = evaluation::analyseGame(played.events);
+        analysed.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (analysis.whole.appearances != 288) std::printf("the played game was not whole\n");
+    }
+    report("evaluation of a played game with its analyses", analysed, 5);
     return 0;
 }
