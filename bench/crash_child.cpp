@@ -126,7 +126,10 @@ QStringList strayFiles() {
     }
     const auto files = QDir::Files | QDir::Hidden | QDir::System;
     for (const QString& entry : QDir(QStringLiteral("log")).entryList(files)) {
-        if (!entry.endsWith(QStringLiteral(".log"))) strays << QStringLiteral("log/") + entry;
+        // A history and the details of its games.
+        if (!entry.endsWith(QStringLiteral(".log")) &&
+            !entry.endsWith(QStringLiteral(".games.jsonl")))
+            strays << QStringLiteral("log/") + entry;
     }
     return strays;
 }
