@@ -81,10 +81,16 @@ DetailLoad GameDetails::load(const QString& name, const HistoryList& history) {
             lines.push_back(line);
         from = to + 1;
     }
+    // Each line read, and whether the history holds its game at the row it names.
     std::vector<std::optional<GameSummary>> read(lines.size());
+    std::vector<char> inHistory(lines.size(), 0);
     const auto readRun = [&](size_t from, size_t to) {
         std::vector<qint32> reactions;
-        for (size_t i = from; i < to; ++i) read[i] = parseDetailSummary(lines[i], reactions);
+        for (size_t i = from; i < to; ++i) {
+            read[i] = parseDetailSummary(lines[i], reactions);
+            inHistory[i] = read[i] && read[i]->game < history.size() &&
+                           describesRecordLine(*read[i], history.line(read[i]->game));
+        }
     };
     const size_t workers =
         lines.size() < 512 ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
@@ -107,8 +113,7 @@ DetailLoad GameDetails::load(const QString& name, const HistoryList& history) {
         bool fits = false;
         if (!game) {
             ++result.damaged;
-        } else if (game->game >= history.size() || rowTaken[size_t(game->game)] ||
-                   !describesRecordLine(*game, history.line(game->game))) {
+        } else if (!inHistory[i] || rowTaken[size_t(game->game)]) {
             ++result.notInHistory;
         } else {
             fits = true;

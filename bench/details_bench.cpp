@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -46,6 +47,16 @@ void report(const char* what, Figures f, double target, int runs) {
                 f.max);
     if (target > 0) std::printf("   (target < %g ms)", target);
     std::printf("   %d runs\n", runs);
+}
+
+// The resident memory of the process now.
+double residentMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    return -1;
 }
 
 const QString kName = QStringLiteral("Player");
@@ -123,6 +134,7 @@ int main(int argc, char** argv) {
     accounts::HistoryList history;
     accounts::AccountCommands commands(view, history, clock, registry);
     constexpr int kLoads = 7;
+    const double before = residentMiB();
     // The select of the account: its save (nothing to write: both files hold it) and its load.
     const Figures select = timed(
         kLoads, [] {}, [&] { commands.select(); });
@@ -132,6 +144,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     report("select of 10,000 games with details", select, 300, kLoads);
+    std::printf("  memory of the account loaded: %.1f MiB\n", residentMiB() - before);
     accounts::GameDetails details;
     report("  of it, the details alone",
            timed(
