@@ -4,6 +4,7 @@
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/ui/ChartStyle.h"
@@ -20,6 +21,13 @@ const QColor kMaroon(0x80, 0x00, 0x00);
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 // The gradient of the browser's charts reaches a little past their corners.
 constexpr qreal kGradientRadius = 0.75;
+// Game numbers along the bottom, values up the side: at most this many steps of whole numbers.
+constexpr int kGameTicks = 10;
+constexpr int kValueTicks = 10;
+constexpr int kHalfValueTicks = 5;  // the two reaction charts share a tab, half as tall
+// A line this light would vanish into the white of the background: it gets a dark edge.
+constexpr qreal kPaleLuminance = 0.5;
+const QColor kOutline(0x50, 0x50, 0x50);
 
 QColor rgb(QRgb value) {
     return QColor::fromRgb(value);
@@ -29,6 +37,7 @@ void addAxis(QChart* chart, Qt::Alignment alignment, const QString& caption) {
     const bool left = alignment == Qt::AlignLeft;
     QValueAxis* axis = chartstyle::addValueAxis(chart, alignment, caption);
     axis->setObjectName(left ? QStringLiteral("LeftAxis") : QStringLiteral("BottomAxis"));
+    chartstyle::setFittedTicks(axis);
     if (!caption.isEmpty()) {
         axis->setTitleFont(pixelFont(12, FontStyle::Plain, platform::kArial));
         axis->setTitleBrush(left ? kMaroon : QColor(Qt::black));
@@ -62,9 +71,23 @@ QValueAxis* axis(QChart* chart, Qt::Alignment where) {
     return chartstyle::valueAxis(chart, where == Qt::AlignLeft ? Qt::Vertical : Qt::Horizontal);
 }
 
-void setEmptyRanges(QChart* chart) {
-    axis(chart, Qt::AlignBottom)->setRange(0, 10);
-    axis(chart, Qt::AlignLeft)->setRange(0, 100);
+int valueTicks(int chart) {
+    return chart == 4 || chart == 5 ? kHalfValueTicks : kValueTicks;
+}
+
+// Both axes of chart number on whole numbers, holding [0, lastGame] and [low, high].
+void fitRanges(QChart* chart, int number, qreal lastGame, qreal low, qreal high) {
+    chartstyle::fitAxis(axis(chart, Qt::AlignBottom), 0, lastGame, kGameTicks);
+    chartstyle::fitAxis(axis(chart, Qt::AlignLeft), low, high, valueTicks(number));
+}
+
+bool isPale(const QColor& colour) {
+    const auto linear = [](qreal c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const qreal luminance = 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+                            0.0722 * linear(colour.blueF());
+    return luminance > kPaleLuminance;
 }
 
 }  // namespace
@@ -111,24 +134,24 @@ const std::array<ChartLayout, kChartCount>& chartLayouts() {
 
 const std::array<SeriesLayout, kSeriesCount>& seriesLayouts() {
     static const std::array<SeriesLayout, kSeriesCount> layouts{{
-        {3, QStringLiteral("0/sec"), 8, rgb(0xFF0000), rgb(0xFF0000)},
-        {3, QStringLiteral("1/sec"), 9, rgb(0x008000), rgb(0x008000)},
-        {3, QStringLiteral("2/sec"), 10, rgb(0xFFFF00), rgb(0xFFFF00)},
-        {3, QStringLiteral("3/sec"), 11, rgb(0x0080FF), rgb(0x0000FF)},
-        {3, QStringLiteral("4/sec"), 12, rgb(0xFFFFFF), rgb(0xFFFFFF)},
-        {3, QStringLiteral("5/sec"), 13, rgb(0x808080), rgb(0x808080)},
-        {3, QStringLiteral("6/sec"), 14, rgb(0x800000), rgb(0x800000)},
-        {3, QStringLiteral("7/sec"), 15, rgb(0xFF80FF), rgb(0x800080)},
-        {3, QStringLiteral("8/sec"), 16, rgb(0x80FFFF), rgb(0xA6CAF0)},
-        {3, QStringLiteral("9/sec"), 17, rgb(0x000000), rgb(0x000000)},
-        {1, {}, 0, rgb(0xFF0000), rgb(0xFF0000)},
-        {2, {}, 1, rgb(0xFF0000), rgb(0xFF0000)},
-        {4, {}, 2, rgb(0xFF0000), rgb(0xFF0000)},
-        {5, {}, 3, rgb(0xFF0000), rgb(0xFF0000)},
-        {6, {}, 4, rgb(0xFF0000), rgb(0xFF0000)},
-        {7, QStringLiteral("Accure"), 5, rgb(0xFF0000), rgb(0xFF0000)},
-        {7, QStringLiteral("Captured"), 6, rgb(0x008000), rgb(0x008000)},
-        {7, QStringLiteral("Reaction"), 7, rgb(0x0080FF), rgb(0x0000FF)},
+        {3, QStringLiteral("0/sec"), 8, rgb(0xFF0000)},
+        {3, QStringLiteral("1/sec"), 9, rgb(0x008000)},
+        {3, QStringLiteral("2/sec"), 10, rgb(0xFFFF00)},
+        {3, QStringLiteral("3/sec"), 11, rgb(0x0000FF)},
+        {3, QStringLiteral("4/sec"), 12, rgb(0xFFFFFF)},
+        {3, QStringLiteral("5/sec"), 13, rgb(0x808080)},
+        {3, QStringLiteral("6/sec"), 14, rgb(0x800000)},
+        {3, QStringLiteral("7/sec"), 15, rgb(0x800080)},
+        {3, QStringLiteral("8/sec"), 16, rgb(0xA6CAF0)},
+        {3, QStringLiteral("9/sec"), 17, rgb(0x000000)},
+        {1, {}, 0, rgb(0xFF0000)},
+        {2, {}, 1, rgb(0xFF0000)},
+        {4, {}, 2, rgb(0xFF0000)},
+        {5, {}, 3, rgb(0xFF0000)},
+        {6, {}, 4, rgb(0xFF0000)},
+        {7, QStringLiteral("Accure"), 5, rgb(0xFF0000)},
+        {7, QStringLiteral("Captured"), 6, rgb(0x008000)},
+        {7, QStringLiteral("Reaction"), 7, rgb(0x0000FF)},
     }};
     return layouts;
 }
@@ -138,17 +161,25 @@ BrowserCharts::BrowserCharts() {
     for (int i = 0; i < kSeriesCount; ++i) {
         const SeriesLayout& layout = seriesLayouts()[i];
         QChart* chart = views_[layout.chart - 1]->chart();
-        // All points of a series share one colour: the line is drawn in it.
-        QLineSeries* series = chartstyle::addLineSeries(
-            chart, QStringLiteral("Series%1").arg(i + 1), layout.title, layout.pointColour,
-            axis(chart, Qt::AlignBottom), axis(chart, Qt::AlignLeft), 2);
-        for (QLegendMarker* marker : chart->legend()->markers(series)) {
-            marker->setBrush(layout.seriesColour);
+        QValueAxis* x = axis(chart, Qt::AlignBottom);
+        QValueAxis* y = axis(chart, Qt::AlignLeft);
+        const QString name = QStringLiteral("Series%1").arg(i + 1);
+        if (isPale(layout.pointColour)) {
+            // Added first, so it lies beneath; it keeps out of the legend.
+            outlines_[i] = chartstyle::addLineSeries(chart, name + QStringLiteral("Outline"), {},
+                                                     kOutline, x, y, 4);
+            for (QLegendMarker* marker : chart->legend()->markers(outlines_[i]))
+                marker->setVisible(false);
+        }
+        // All points of a series share one colour: the line and its legend swatch show it.
+        series_[i] =
+            chartstyle::addLineSeries(chart, name, layout.title, layout.pointColour, x, y, 2);
+        for (QLegendMarker* marker : chart->legend()->markers(series_[i])) {
+            marker->setBrush(layout.pointColour);
             marker->setPen(QPen(Qt::black));
         }
-        series_[i] = series;
     }
-    for (QChartView* view : views_) setEmptyRanges(view->chart());
+    clear();
 }
 
 void BrowserCharts::fill(const RecordList& records) {
@@ -169,22 +200,24 @@ void BrowserCharts::fill(const RecordList& records) {
     }
     // Emptied first and given their ranges, so that each series lays out its points only once.
     for (QLineSeries* series : series_) series->clear();
-    for (int c = 0; c < kChartCount; ++c) {
-        QChart* chart = views_[c]->chart();
-        QValueAxis* x = axis(chart, Qt::AlignBottom);
-        x->setRange(0, std::max<qsizetype>(games - 1, 1));
-        x->applyNiceNumbers();
-        QValueAxis* y = axis(chart, Qt::AlignLeft);
-        y->setRange(std::min(low[c], 0), std::max(high[c], 1));
-        y->applyNiceNumbers();
+    for (QLineSeries* outline : outlines_)
+        if (outline) outline->clear();
+    for (int c = 0; c < kChartCount; ++c)
+        fitRanges(views_[c]->chart(), c + 1, qreal(games - 1), std::min(low[c], 0),
+                  std::max(high[c], 1));
+    for (int i = 0; i < kSeriesCount; ++i) {
+        const QList<QPointF> points = chartPoints(records, seriesLayouts()[i].field);
+        if (outlines_[i]) outlines_[i]->replace(points);
+        series_[i]->replace(points);
     }
-    for (int i = 0; i < kSeriesCount; ++i)
-        series_[i]->replace(chartPoints(records, seriesLayouts()[i].field));
 }
 
 void BrowserCharts::clear() {
     for (QLineSeries* series : series_) series->clear();
-    for (QChartView* view : views_) setEmptyRanges(view->chart());
+    for (QLineSeries* outline : outlines_)
+        if (outline) outline->clear();
+    // An empty chart still counts its axes in whole numbers.
+    for (int c = 0; c < kChartCount; ++c) fitRanges(views_[c]->chart(), c + 1, 10, 0, 100);
 }
 
 }  // namespace accounts

@@ -22,13 +22,12 @@ struct ChartLayout {
     bool legend;
 };
 
-// One series: the chart it sits on, the record field it shows, the colour the legend shows and
-// the colour of its points (and so of its line).
+// One series: the chart it sits on, the record field it shows and the colour of its points,
+// which its line and its legend swatch show.
 struct SeriesLayout {
     int chart;
     QString title;
     int field;
-    QColor seriesColour;
     QColor pointColour;
 };
 
@@ -50,6 +49,8 @@ public:
 
     QChartView* chart(int number) const { return views_[number - 1]; }
     QLineSeries* series(int number) const { return series_[number - 1]; }
+    // The darker line drawn beneath a series too pale for the background; none for the others.
+    QLineSeries* outline(int number) const { return outlines_[number - 1]; }
 
     // The games after the creation line, the n-th game at n - 1 on every series; each series
     // takes its points in one call.
@@ -59,6 +60,7 @@ public:
 private:
     std::array<QChartView*, kChartCount> views_{};
     std::array<QLineSeries*, kSeriesCount> series_{};
+    std::array<QLineSeries*, kSeriesCount> outlines_{};
 };
 
 }  // namespace accounts

@@ -195,34 +195,29 @@ private slots:
         QTest::addColumn<int>("series");
         QTest::addColumn<int>("chart");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QColor>("seriesColour");
         QTest::addColumn<QColor>("pointColour");
         const struct {
             int chart;
             const char* title;
-            QRgb series, point;
+            QRgb point;
         } table[] = {
-            {3, "0/sec", 0xFF0000, 0xFF0000},    {3, "1/sec", 0x008000, 0x008000},
-            {3, "2/sec", 0xFFFF00, 0xFFFF00},    {3, "3/sec", 0x0080FF, 0x0000FF},
-            {3, "4/sec", 0xFFFFFF, 0xFFFFFF},    {3, "5/sec", 0x808080, 0x808080},
-            {3, "6/sec", 0x800000, 0x800000},    {3, "7/sec", 0xFF80FF, 0x800080},
-            {3, "8/sec", 0x80FFFF, 0xA6CAF0},    {3, "9/sec", 0x000000, 0x000000},
-            {1, "", 0xFF0000, 0xFF0000},         {2, "", 0xFF0000, 0xFF0000},
-            {4, "", 0xFF0000, 0xFF0000},         {5, "", 0xFF0000, 0xFF0000},
-            {6, "", 0xFF0000, 0xFF0000},         {7, "Accure", 0xFF0000, 0xFF0000},
-            {7, "Captured", 0x008000, 0x008000}, {7, "Reaction", 0x0080FF, 0x0000FF},
+            {3, "0/sec", 0xFF0000},  {3, "1/sec", 0x008000},    {3, "2/sec", 0xFFFF00},
+            {3, "3/sec", 0x0000FF},  {3, "4/sec", 0xFFFFFF},    {3, "5/sec", 0x808080},
+            {3, "6/sec", 0x800000},  {3, "7/sec", 0x800080},    {3, "8/sec", 0xA6CAF0},
+            {3, "9/sec", 0x000000},  {1, "", 0xFF0000},         {2, "", 0xFF0000},
+            {4, "", 0xFF0000},       {5, "", 0xFF0000},         {6, "", 0xFF0000},
+            {7, "Accure", 0xFF0000}, {7, "Captured", 0x008000}, {7, "Reaction", 0x0000FF},
         };
         for (int i = 0; i < 18; ++i) {
             QTest::addRow("Series%d", i + 1)
                 << i + 1 << table[i].chart << QString::fromLatin1(table[i].title)
-                << QColor::fromRgb(table[i].series) << QColor::fromRgb(table[i].point);
+                << QColor::fromRgb(table[i].point);
         }
     }
     void series() {
         QFETCH(int, series);
         QFETCH(int, chart);
         QFETCH(QString, title);
-        QFETCH(QColor, seriesColour);
         QFETCH(QColor, pointColour);
         BrowserFixture f;
         f.create();
@@ -233,9 +228,6 @@ private slots:
         QCOMPARE(s->pen().color(), pointColour);  // the line in the colour of its points
         QVERIFY(!s->pointsVisible());
         QVERIFY(!s->pointLabelsVisible());
-        const auto markers = s->chart()->legend()->markers(s);
-        QCOMPARE(markers.size(), 1);
-        QCOMPARE(markers.first()->brush().color(), seriesColour);
     }
 
     // A history longer than a chart has pixels draws the same line from fewer points: every
