@@ -332,12 +332,8 @@ QByteArray HistoryList::fileBytes(const QString& lastLine, platform::TextEncodin
     bytes.reserve(tails_.size() + size() * (kParsedChars + 2) + lastLine.size() + 2);
     for (qsizetype row = 0; row < size(); ++row) appendFileLine(row, bytes);
     bytes += lastLine.toUtf8() + "\r\n";
-    if (encoding == platform::TextEncoding::Windows1251) {
-        // UTF-8 where the code page cannot hold a character, as every text file is written.
-        if (auto encoded = platform::encodeWindows1251(QString::fromUtf8(bytes)))
-            bytes = std::move(*encoded);
-    }
-    return bytes;
+    if (encoding == platform::TextEncoding::Utf8) return bytes;
+    return platform::encodeText(QString::fromUtf8(bytes), encoding);
 }
 
 void HistoryList::writeFile(const QString& path, const QString& lastLine,

@@ -76,18 +76,22 @@ QStringList readLines(const QString& path, TextEncoding* encoding) {
     return lines;
 }
 
+QByteArray encodeText(const QString& text, TextEncoding encoding) {
+    const QByteArray utf8 = text.toUtf8();
+    if (encoding != TextEncoding::Windows1251) return utf8;
+    // UTF-8 also where the code page cannot hold a character, and where its bytes would read
+    // back as other text in UTF-8 ("Рђ" is the UTF-8 of "А"): better a file in another encoding
+    // than a name that comes back changed.
+    std::optional<QByteArray> bytes = encodeWindows1251(text);
+    if (!bytes || (*bytes != utf8 && isValidUtf8(*bytes))) return utf8;
+    return *bytes;
+}
+
 void writeLines(const QString& path, const QStringList& lines, TextEncoding encoding) {
     QString text;
     for (const QString& line : lines) text += line + QStringLiteral("\r\n");
-    std::optional<QByteArray> bytes;
-    if (encoding == TextEncoding::Windows1251) bytes = encodeWindows1251(text);
-    // UTF-8 also where the code page cannot hold a character: better a file in another encoding
-    // than a name that comes back as question marks.
-    if (!bytes) bytes = text.toUtf8();
-
     // The temporary file lies beside the target; a missing folder is never made.
-    if (!replaceFileContent(path, *bytes, std::exchange(failAfterBytes, std::nullopt)))
-        throw FileCreateError(path);
+    writeBytes(path, encodeText(text, encoding));
 }
 
 QByteArray readBytes(const QString& path) {

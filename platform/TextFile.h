@@ -36,6 +36,11 @@ void writeBytes(const QString& path, QByteArrayView bytes);
 // next returns an empty piece at the end.
 void writeChunks(const QString& path, const std::function<QByteArrayView()>& next);
 
+// The bytes of text in a file of that encoding. A text that Windows-1251 cannot hold, or whose
+// Windows-1251 bytes would read back as other text (they are valid UTF-8), is given in UTF-8, so
+// that reading tells the encoding again and gets the same text.
+QByteArray encodeText(const QString& text, TextEncoding encoding);
+
 // Removes what writes into folder left behind when the program was killed half-way: the
 // temporary files named fileName + "." + six letters or digits. Only regular files of that name
 // are removed, and none whose six letters read as a word ("backup", "Before", "COPYOF"): the file

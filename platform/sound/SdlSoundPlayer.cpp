@@ -29,7 +29,11 @@ struct SdlSoundPlayer::Impl {
         for (const QString& base : std::as_const(baseFolders)) {
             const QString path = base + u'/' + soundPath(file);
             if (!QFile::exists(path)) continue;
-            decoded = Mix_LoadWAV(QFile::encodeName(path).constData());
+            // The file is closed here, not by the mixer, which leaks it when it cannot decode.
+            if (SDL_RWops* rw = SDL_RWFromFile(QFile::encodeName(path).constData(), "rb")) {
+                decoded = Mix_LoadWAV_RW(rw, 0);
+                SDL_RWclose(rw);
+            }
             break;
         }
         chunks.insert(file, decoded);

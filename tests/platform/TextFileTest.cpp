@@ -178,6 +178,10 @@ private slots:
             << beyond << TextEncoding::Windows1251 << (beyond.join("\r\n") + "\r\n").toUtf8();
         QTest::newRow("emoji") << QStringList{QStringLiteral("Bob 🎯")} << TextEncoding::Windows1251
                                << QStringLiteral("Bob 🎯\r\n").toUtf8();
+        // "Рђ" in the code page is D0 90, the UTF-8 of "А": read back, it would be another name.
+        QTest::newRow("1251 bytes that read as UTF-8")
+            << QStringList{QStringLiteral("Рђ")} << TextEncoding::Windows1251
+            << QStringLiteral("Рђ\r\n").toUtf8();
     }
 
     void writesEitherEncoding() {
