@@ -421,7 +421,8 @@ def title_plate():
 
 
 def orb_picture():
-    cv = Canvas(19, 19)
+    # Clear around the sphere, so an orb over another one still looks round.
+    cv = Canvas(19, 19, alpha=True)
     orb(cv, 9.5, 9.5, 9.35)
     return cv
 

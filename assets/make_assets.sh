@@ -93,7 +93,8 @@ lettering "$tmp/start.ppm" "$tmp/start.png" "$bold" 15 'Start Zinkat' +0+0 \
   '#d2ffc4' '#2ccc3c' '#1d7a26'
 jpeg "$tmp/start.png" start_zinkat.jpg
 
-png24 "$tmp/orb.ppm" orb.png
+# The orb keeps its alpha channel.
+convert "$tmp/orb.pam" -strip -define png:exclude-chunks=date,time "PNG32:$img/orb.png"
 
 # The other windows.
 lettering "$tmp/ok_button.ppm" "$tmp/ok_button.png" "$bold" 13 Ok +0+0 \
