@@ -60,7 +60,7 @@ DetailLoad GameDetails::load(const QString& name, const HistoryList& history) {
         result.unreadable = unreadable_ = true;
         return result;
     }
-    const std::optional<Stamp> stamp = stampOf(file);
+    const std::optional<Stamp> stamp = platform::fileStampOf(file);
 
     // The lines first, then each read on its own: that work is spread over the processor's
     // cores, each taking a run of lines, and the results are taken in the file's order, so the
@@ -173,7 +173,7 @@ GameDetail GameDetails::game(qsizetype i) const {
 void GameDetails::write(const QString& name) {
     const QString file = detailFileName(name);
     if (!isSafeAccountName(name) || unreadable_) throw platform::FileCreateError(file);
-    const std::optional<Stamp> now = stampOf(file);
+    const std::optional<Stamp> now = platform::fileStampOf(file);
     if (keptIn_ && keptIn_->path == file && now == keptIn_->stamp) return;
     if (text_.isEmpty() && setAside_.isEmpty() && !now) return;  // no file, and none needed
     // The games, then what was set aside, without joining them in memory.
@@ -183,28 +183,11 @@ void GameDetails::write(const QString& name) {
     size_t next = 0;
     platform::writeChunks(file,
                           [&] { return next < pieces.size() ? pieces[next++] : QByteArrayView(); });
-    keptIn_ = Kept{file, stampOf(file)};
-}
-
-std::optional<GameDetails::Stamp> GameDetails::stampOf(const QString& path) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
-    return Stamp{qint64(info.st_size),
-                 qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
-                 quint64(info.st_ino), quint64(info.st_dev)};
+    keptIn_ = Kept{file, platform::fileStampOf(file)};
 }
 
 void removeStaleDetailTemporaries() {
-    static const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-        QStringLiteral("(.+\\.games\\.jsonl)\\.[A-Za-z0-9]{6}")));
-    const QDir folder(QStringLiteral("log"));
-    QStringList written;
-    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch match = temporary.match(entry);
-        if (match.hasMatch() && !written.contains(match.captured(1)))
-            written.append(match.captured(1));
-    }
-    for (const QString& file : written) platform::removeStaleTemporaryFiles(folder.path(), file);
+    platform::removeStaleTemporariesOfAll(QStringLiteral("log"), QStringLiteral(".games.jsonl"));
 }
 
 }  // namespace accounts

@@ -8,6 +8,7 @@
 
 #include "accounts/DetailLine.h"
 #include "accounts/HistoryList.h"
+#include "platform/FileStamp.h"
 
 namespace accounts {
 
@@ -61,12 +62,7 @@ public:
     QByteArrayView line(qsizetype i) const;
 
 private:
-    struct Stamp {
-        qint64 size = 0, mtimeNs = 0;
-        quint64 inode = 0, device = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-    static std::optional<Stamp> stampOf(const QString& path);
+    using Stamp = platform::FileStamp;
     QByteArray fileBytes() const;
     void changed() { keptIn_.reset(); }
 

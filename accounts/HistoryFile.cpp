@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include "accounts/IntegrityLine.h"
 #include "platform/Errors.h"
@@ -106,17 +105,7 @@ void SaveHistory(HistoryList& history, const QString& name, platform::TextEncodi
 }
 
 void removeStaleHistoryTemporaries() {
-    // "<name>.log.XXXXXX", also of a history file whose first write never completed.
-    static const QRegularExpression temporary(
-        QRegularExpression::anchoredPattern(QStringLiteral("(.+\\.log)\\.[A-Za-z0-9]{6}")));
-    const QDir folder(QStringLiteral("log"));
-    QStringList written;
-    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch match = temporary.match(entry);
-        if (match.hasMatch() && !written.contains(match.captured(1)))
-            written.append(match.captured(1));
-    }
-    for (const QString& file : written) platform::removeStaleTemporaryFiles(folder.path(), file);
+    platform::removeStaleTemporariesOfAll(QStringLiteral("log"), QStringLiteral(".log"));
 }
 
 }  // namespace accounts

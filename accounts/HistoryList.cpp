@@ -1,7 +1,5 @@
 #include "accounts/HistoryList.h"
 
-#include <sys/stat.h>
-
 #include <QFile>
 #include <cstring>
 #include <functional>
@@ -357,22 +355,14 @@ void HistoryList::writeFile(const QString& path, const QString& lastLine,
     noteKeptIn(path);
 }
 
-std::optional<HistoryList::FileStamp> HistoryList::stampOf(const QString& path) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
-    return FileStamp{qint64(info.st_size),
-                     qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
-                     quint64(info.st_ino), quint64(info.st_dev)};
-}
-
 bool HistoryList::isKeptIn(const QString& path) const {
     if (!keptIn_ || keptIn_->path != path) return false;
-    const auto now = stampOf(path);
+    const auto now = platform::fileStampOf(path);
     return now && *now == keptIn_->stamp;
 }
 
 void HistoryList::noteKeptIn(const QString& path) {
-    const auto stamp = stampOf(path);
+    const auto stamp = platform::fileStampOf(path);
     if (stamp) {
         keptIn_ = Kept{path, *stamp};
     } else {

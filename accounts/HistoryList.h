@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "accounts/HistoryRecord.h"
+#include "platform/FileStamp.h"
 #include "platform/TextFile.h"
 
 namespace accounts {
@@ -68,13 +69,6 @@ public:
     bool readAsWritten() const { return fileAsWritten_; }
 
 private:
-    struct FileStamp {
-        qint64 size = 0, mtimeNs = 0;
-        quint64 inode = 0, device = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
-    static std::optional<FileStamp> stampOf(const QString& path);
-
     void appendUtf8(QByteArrayView line);  // without model signals
     void reserve(qsizetype lines, qint64 fileSize);
     // Takes the lines of a file read piece by piece (twice: next, rewind, next again).
@@ -97,7 +91,7 @@ private:
     bool fileAsWritten_ = false;  // the last file read had only CR LF ends and no mark
     struct Kept {
         QString path;
-        FileStamp stamp;
+        platform::FileStamp stamp;
     };
     std::optional<Kept> keptIn_;
 };

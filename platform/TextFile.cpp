@@ -162,4 +162,18 @@ void removeStaleTemporaryFiles(const QString& folder, const QString& fileName) {
     }
 }
 
+void removeStaleTemporariesOfAll(const QString& folder, const QString& suffix) {
+    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+        QStringLiteral("(.+") + QRegularExpression::escape(suffix) +
+        QStringLiteral(")\\.[A-Za-z0-9]{6}")));
+    const QDir dir(folder);
+    QStringList written;
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch match = temporary.match(entry);
+        if (match.hasMatch() && !written.contains(match.captured(1)))
+            written.append(match.captured(1));
+    }
+    for (const QString& file : written) removeStaleTemporaryFiles(folder, file);
+}
+
 }  // namespace platform

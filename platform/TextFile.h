@@ -46,6 +46,9 @@ QByteArray encodeText(const QString& text, TextEncoding encoding);
 // are removed, and none whose six letters read as a word ("backup", "Before", "COPYOF"): the file
 // itself and anything else stay.
 void removeStaleTemporaryFiles(const QString& folder, const QString& fileName);
+// The same for every file of the folder whose name ends in suffix (".log"), also for a file
+// whose first write never completed.
+void removeStaleTemporariesOfAll(const QString& folder, const QString& suffix);
 
 namespace testing {
 // Makes the next writeLines stop after n bytes have reached its temporary file, as a full disk or
