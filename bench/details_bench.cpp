@@ -18,6 +18,7 @@
 #include "accounts/Export.h"
 #include "accounts/RecordLine.h"
 #include "accounts/Sessions.h"
+#include "bench/Timing.h"
 #include "evaluation/GameAnalysis.h"
 #include "evaluation/GameFigures.h"
 #include "platform/Registry.h"
@@ -30,16 +31,8 @@ struct Figures {
 };
 
 Figures timed(int runs, const std::function<void()>& prepare, const std::function<void()>& work) {
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        QElapsedTimer t;
-        t.start();
-        work();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms[size_t(0.9 * double(ms.size() - 1) + 0.5)], ms.back()};
+    const Timings t = timeRuns(runs, prepare, work);
+    return {t.median(), t.at(0.9), t.max()};
 }
 
 void report(const char* what, Figures f, double target, int runs) {

@@ -22,6 +22,7 @@
 #include "accounts/HistoryFile.h"
 #include "accounts/RecordLine.h"
 #include "accounts/ui/UBrowserAnaliz.h"
+#include "bench/Timing.h"
 #include "platform/Clock.h"
 #include "platform/Memory.h"
 #include "platform/TextFile.h"
@@ -49,18 +50,8 @@ void resetPeak() {
     ::close(fd);
 }
 
-// The median of a few runs, in milliseconds; prepare runs before each, untimed.
 double medianMs(const std::function<void()>& prepare, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return timeRuns(kRuns, prepare, work).median();
 }
 
 // A history of plausible games: figures in their usual ranges, a histogram of a few slots.

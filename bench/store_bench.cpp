@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/Timing.h"
 #include "platform/Registry.h"
 
 namespace {
@@ -50,15 +51,9 @@ platform::Registry machineRegistry(const QString& file) {
 }
 
 double medianMs(int runs, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return timeRuns(
+               runs, [] {}, work)
+        .median();
 }
 
 void runSize(int keys, int runs) {
