@@ -28,8 +28,24 @@ const QColor kAqua(0, 255, 255);
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kGreen(0, 128, 0);  // the zero-line series' own colour
+const QColor kReadableBlue(0x40, 0x80, 0xFF);  // pure blue is too dark to read on black
+const QColor kGreen(0, 128, 0);                // the zero-line series' own colour
+
+// Places inside a figure group, clear of its title and frame (its contents begin 19 pixels
+// down): each row's label, its value wide enough for "-31670" and the "%" sign; the two bars
+// between the rows; the dynamic field in a column of its own on the right.
+constexpr int kGroupHeight = 104;  // the groups meet without covering each other's frame
+constexpr int kRowLeft = 8;
+constexpr int kValueLeft = 98;
+constexpr int kValueWidth = 56;
+constexpr int kPercentLeft = kValueLeft + kValueWidth + 6;
+constexpr int kFirstRowTop = 20;  // of the value; its label and "%" stand level with its text
+constexpr int kSecondRowTop = 72;
+constexpr int kUpperBarTop = 47;
+constexpr int kLowerBarTop = 59;
+constexpr int kBarWidth = 242;
+constexpr int kDynamicLeft = 258;
+constexpr int kDynamicWidth = 60;
 
 // Where a control of a tab sheet was laid out; the sheet keeps it inside its bounds.
 const char* const kDesignedGeometry = "designedGeometry";
@@ -78,7 +94,7 @@ QProgressBar* newBar(QWidget* parent, const char* name, int left, int top) {
     bar->setValue(0);
     bar->setTextVisible(false);
     setColours(bar, kWhite, QColor(48, 48, 48));  // a dark groove shows the whole 100
-    bar->setGeometry(left, top, 260, 9);
+    bar->setGeometry(left, top, kBarWidth, 9);
     return bar;
 }
 
@@ -133,32 +149,32 @@ void newFigureGroup(QWidget* sheet, const FigureGroupNames& n, int top,
     g.box->setObjectName(QString::fromLatin1(n.box));
     g.box->setFont(pixelFont(11));
     setColours(g.box, kLime);
-    place(g.box, 208, top, 325, 105);
+    place(g.box, 208, top, 325, kGroupHeight);
     auto remember = [&labels](QLabel* label) {
         labels[QStringView(label->objectName()).mid(5).toInt()] = label;
         return label;
     };
-    auto rowLabel = [&](const char* name, const QString& text, int y) {
-        QLabel* label = remember(newLabel(g.box, name, text, 8, y, 13, kWhite));
-        fitWidth(label, text, 88 - 8 - 6);  // clear of the value beside it
+    auto row = [&](const char* labelName, const QString& text, const char* editName,
+                   const char* percentName, int top) {
+        QLabel* label = remember(newLabel(g.box, labelName, text, kRowLeft, top + 4, 13, kWhite));
+        fitWidth(label, text, kValueLeft - kRowLeft - 6);  // clear of the value beside it
         label->adjustSize();
         label->resize(label->width(), 16);
+        QLineEdit* value = newEdit(g.box, editName, kValueLeft, top, kValueWidth);
+        QLabel* percent = remember(
+            newLabel(g.box, percentName, QStringLiteral("%"), kPercentLeft, top + 2, 16, kLime));
+        percent->resize(std::max(14, percent->sizeHint().width()), 20);
+        return value;
     };
-    rowLabel(n.firstLabel, n.firstText, 16);
-    g.first = newEdit(g.box, n.firstEdit, 88, 16, 41);
-    remember(newLabel(g.box, n.firstPercent, QStringLiteral("%"), 136, 16, 16, kLime))
-        ->resize(14, 20);
-    g.upper = newBar(g.box, n.upperBar, 8, 40);
-    g.lower = newBar(g.box, n.lowerBar, 8, 56);
-    rowLabel(n.secondLabel, n.secondText, 72);
-    g.second = newEdit(g.box, n.secondEdit, 88, 64, 41);
-    remember(newLabel(g.box, n.secondPercent, QStringLiteral("%"), 136, 72, 16, kLime))
-        ->resize(14, 20);
-    QLabel* dynamic =
-        remember(newLabel(g.box, n.dynamicLabel, QStringLiteral("динамика"), 272, 16, 11, kLime));
-    fitWidth(dynamic, dynamic->text(), 50);
-    dynamic->resize(50, 13);
-    g.dynamic = newEdit(g.box, n.dynamicEdit, 272, 40, 49);
+    g.first = row(n.firstLabel, n.firstText, n.firstEdit, n.firstPercent, kFirstRowTop);
+    g.upper = newBar(g.box, n.upperBar, kRowLeft, kUpperBarTop);
+    g.lower = newBar(g.box, n.lowerBar, kRowLeft, kLowerBarTop);
+    g.second = row(n.secondLabel, n.secondText, n.secondEdit, n.secondPercent, kSecondRowTop);
+    QLabel* dynamic = remember(newLabel(g.box, n.dynamicLabel, QStringLiteral("динамика"),
+                                        kDynamicLeft, kFirstRowTop + 4, 11, kLime));
+    fitWidth(dynamic, dynamic->text(), kDynamicWidth);
+    dynamic->resize(kDynamicWidth, 13);
+    g.dynamic = newEdit(g.box, n.dynamicEdit, kDynamicLeft, kUpperBarTop - 3, kDynamicWidth);
 }
 
 QValueAxis* valueAxis(QChartView* view, Qt::Orientation orientation) {
@@ -213,6 +229,24 @@ void fillLineChart(QChartView* view,
     chartstyle::fitAxis(valueAxis(view, Qt::Horizontal), 0, qreal(points > 1 ? points - 1 : 1),
                         std::max(2, plotWidth / 45));
     chartstyle::fitAxis(valueAxis(view, Qt::Vertical), low, high, std::max(2, plotHeight / 22));
+}
+
+// The bars of a low chart stand as close as its plot's height makes them: each bar's value is
+// written beside it only where a line of text fits between the bars, and the left axis labels
+// every first, second, third or fifth cell, so that its labels never run into each other.
+void fitBarLabels(QChartView* view, QHorizontalBarSeries* series, const QBarSet* bars) {
+    const qreal height = view->chart()->plotArea().height();
+    if (height <= 0) return;  // not laid out yet
+    const qreal pitch = height / std::max<qsizetype>(1, bars->count());
+    series->setLabelsVisible(pitch >= QFontMetricsF(bars->labelFont()).height());
+    QValueAxis* left = valueAxis(view, Qt::Vertical);
+    const qreal room = 1.5 * QFontMetricsF(left->labelsFont()).height();
+    int step = 1;
+    for (const int s : {1, 2, 3, 5, 10}) {
+        step = s;
+        if (pitch * s >= room) break;
+    }
+    left->setTickInterval(step);
 }
 
 const QStringList& totalPointLegend() {
@@ -370,8 +404,9 @@ void TFStatistic::buildMainTab() {
 
     StaticText1 = new QLabel(QStringLiteral("TOTAL POINT :"), TabSheet1);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setFont(pixelFont(27, FontStyle::Bold, platform::kBellMT));
-    setColours(StaticText1, kBlue);
+    // In the face of the figure beside it, which every desktop has.
+    StaticText1->setFont(pixelFont(27, FontStyle::Bold));
+    setColours(StaticText1, kReadableBlue);
     fitWidth(StaticText1, StaticText1->text(), 210);
     place(StaticText1, 0, 432, 210, 35);
 
@@ -442,6 +477,8 @@ void TFStatistic::buildActionTab() {
     left->setTitleFont(narrow);
     Series9->attachAxis(bottom);
     Series9->attachAxis(left);
+    connect(chart, &QChart::plotAreaChanged, this,
+            [this] { fitBarLabels(Chart7, Series9, Series9Bars); });
 }
 
 void TFStatistic::buildCapturingTab() {
@@ -561,7 +598,7 @@ void TFStatistic::showActionRate(const evaluation::GameFigures& f) {
     QValueAxis* left = valueAxis(Chart7, Qt::Vertical);
     left->setRange(-0.5, count - 0.5);
     left->setTickAnchor(0);
-    left->setTickInterval(count > 6 ? 2 : 1);
+    fitBarLabels(Chart7, Series9, Series9Bars);
     // Room to the right of the longest bar for its value.
     chartstyle::fitAxis(valueAxis(Chart7, Qt::Horizontal), 0, longest * 1.15, 10);
 }

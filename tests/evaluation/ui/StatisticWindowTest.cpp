@@ -158,10 +158,10 @@ private slots:
         auto* box = w.TabSheet1->findChild<QGroupBox*>(group);
         QVERIFY(box);
         QCOMPARE(box->title(), caption);
-        QCOMPARE(box->geometry(), QRect(208, top, 325, 105));
+        QCOMPARE(box->geometry(), QRect(208, top, 325, 104));
         QCOMPARE(box->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-        const QList<QPoint> places{{8, 16}, {88, 16}, {136, 16}, {8, 40},   {8, 56},
-                                   {8, 72}, {88, 64}, {136, 72}, {272, 16}, {272, 40}};
+        const QList<QPoint> places{{8, 24}, {98, 20}, {160, 22}, {8, 47},   {8, 59},
+                                   {8, 76}, {98, 72}, {160, 74}, {258, 24}, {258, 44}};
         for (int i = 0; i < controls.size(); ++i) {
             auto* control = box->findChild<QWidget*>(controls[i]);
             QVERIFY2(control, qPrintable(controls[i]));
@@ -179,7 +179,7 @@ private slots:
             auto* edit = box->findChild<QLineEdit*>(controls[i]);
             QVERIFY(edit->isReadOnly());
             QVERIFY(edit->text().isEmpty());
-            QCOMPARE(edit->size(), QSize(i == 9 ? 49 : 41, 24));
+            QCOMPARE(edit->size(), QSize(i == 9 ? 60 : 56, 24));
         }
         for (const int i : {3, 4}) {
             auto* bar = box->findChild<QProgressBar*>(controls[i]);
@@ -187,7 +187,7 @@ private slots:
             QCOMPARE(bar->maximum(), 100);
             QCOMPARE(bar->value(), 0);
             QVERIFY(!bar->isTextVisible());
-            QCOMPARE(bar->size(), QSize(260, 9));
+            QCOMPARE(bar->size(), QSize(242, 9));
         }
     }
 
