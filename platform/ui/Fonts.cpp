@@ -12,7 +12,6 @@ QFont pixelFont(int pixels, FontStyle style, const QString& face) {
 
 void installFaceStandIns() {
     QFont::insertSubstitution(kSansSerif, QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(kBellMT, QStringLiteral("DejaVu Serif"));
     QFont::insertSubstitution(kStarcraft, QStringLiteral("DejaVu Sans Mono"));
     QFont::insertSubstitution(kArial, QStringLiteral("DejaVu Sans"));
 }

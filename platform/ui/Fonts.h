@@ -8,7 +8,6 @@ namespace platform {
 // The faces the windows were drawn in. A desktop that lacks one shows the stand-in that
 // installFaceStandIns names for it.
 inline const QString kSansSerif = QStringLiteral("MS Sans Serif");  // the windows' own face
-inline const QString kBellMT = QStringLiteral("Bell MT");
 inline const QString kArial = QStringLiteral("Arial");
 inline const QString kStarcraft = QStringLiteral("Starcraft");  // the browser's display face
 
