@@ -156,6 +156,11 @@ const std::array<SeriesLayout, kSeriesCount>& seriesLayouts() {
     return layouts;
 }
 
+BrowserCharts::~BrowserCharts() {
+    for (QChartView* view : views_)
+        if (!view->parent()) delete view;
+}
+
 BrowserCharts::BrowserCharts() {
     for (const ChartLayout& layout : chartLayouts()) views_[layout.number - 1] = makeChart(layout);
     for (int i = 0; i < kSeriesCount; ++i) {

@@ -45,7 +45,10 @@ const std::array<SeriesLayout, kSeriesCount>& seriesLayouts();  // by series num
 // The seven charts and their eighteen series, as the browser shows them.
 class BrowserCharts {
 public:
-    BrowserCharts();  // the views have no parent until placed on their tabs
+    BrowserCharts();   // the views have no parent until placed on their tabs
+    ~BrowserCharts();  // deletes the views that were never placed
+    BrowserCharts(const BrowserCharts&) = delete;
+    BrowserCharts& operator=(const BrowserCharts&) = delete;
 
     QChartView* chart(int number) const { return views_[number - 1]; }
     QLineSeries* series(int number) const { return series_[number - 1]; }
