@@ -322,6 +322,7 @@ TFStatistic::TFStatistic() {
     buildCapturingTab();
     buildReactionTab();
     buildHelpTab();
+    buildAnalysisTabs();
     PageControl1->setCurrentWidget(TabSheet1);
 }
 

@@ -20,7 +20,14 @@
 
 namespace evaluation {
 struct GameFigures;
+struct GameAnalysis;
+}  // namespace evaluation
+namespace game {
+struct GameEvents;
 }
+class WavesTab;
+class ReactionsTab;
+class FieldMapView;
 
 // The statistics window: the figures and charts of the last game.
 class TFStatistic : public platform::Form {
@@ -33,6 +40,9 @@ public:
 
     // Shows a finished game: its click lists in the memos, its figures and its charts.
     void EvaluateGame(const game::GameState& state);
+    // Shows what the events of the game show beyond its figures: its waves, the spread of its
+    // reactions and the map of the field.
+    void ShowGameAnalysis(const game::GameEvents& events, const evaluation::GameAnalysis& analysis);
 
     // Set by each evaluation; the game record takes the histogram.
     evaluation::ActionHistogramCells ActionHistogram{};
@@ -102,6 +112,11 @@ public:
     // Tab "Help".
     QPlainTextEdit* Memo4 = nullptr;
 
+    // Tabs "Waves", "Reactions" and "Map", after the five.
+    WavesTab* TabWaves = nullptr;
+    ReactionsTab* TabReactions = nullptr;
+    FieldMapView* TabMap = nullptr;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -111,6 +126,7 @@ private:
     void buildCapturingTab();
     void buildReactionTab();
     void buildHelpTab();
+    void buildAnalysisTabs();
     QWidget* addSheet(const char* name, const QString& caption);
 
     void showAccuracy(const evaluation::GameFigures& f);

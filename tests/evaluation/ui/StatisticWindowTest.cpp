@@ -109,9 +109,10 @@ private slots:
             captions << w.PageControl1->tabText(i);
             names << w.PageControl1->widget(i)->objectName();
         }
-        QCOMPARE(captions, (QStringList{"main", "action/sec", "Capturing", "Reaction", "Help"}));
-        QCOMPARE(names,
-                 (QStringList{"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet6"}));
+        QCOMPARE(captions, (QStringList{"main", "action/sec", "Capturing", "Reaction", "Help",
+                                        "Waves", "Reactions", "Map"}));
+        QCOMPARE(names, (QStringList{"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
+                                     "TabSheet6", "TabWaves", "TabReactions", "TabMap"}));
         QCOMPARE(w.PageControl1->currentWidget(), w.TabSheet1);
     }
 

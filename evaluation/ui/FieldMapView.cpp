@@ -1,0 +1,167 @@
+#include "evaluation/ui/FieldMapView.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/ui/Colours.h"
+#include "platform/ui/Fonts.h"
+
+namespace {
+
+const QColor kLime(0, 255, 0);
+const QColor kAqua(0, 255, 255);
+const QColor kFrame(0x60, 0x60, 0x60);
+const QColor kGridLine(0x26, 0x26, 0x26);
+const QColor kHeat(255, 64, 0);
+const QColor kCross(255, 255, 255);
+
+// Room for the caption above the field and the legend below it.
+constexpr int kCaptionHeight = 20;
+constexpr int kLegendHeight = 24;
+constexpr int kMargin = 4;
+constexpr qreal kDotRadius = 3;
+constexpr qreal kCrossArm = 4;
+
+void drawCross(QPainter& p, QPointF at) {
+    p.drawLine(at + QPointF(-kCrossArm, -kCrossArm), at + QPointF(kCrossArm, kCrossArm));
+    p.drawLine(at + QPointF(-kCrossArm, kCrossArm), at + QPointF(kCrossArm, -kCrossArm));
+}
+
+}  // namespace
+
+FieldMapView::FieldMapView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TabMap"));
+    platform::setColours(this, kLime, Qt::black);
+    setFont(platform::pixelFont(11));
+    setMinimumSize(200, 160);
+    map_ = evaluation::fieldMap({}, {});
+}
+
+void FieldMapView::showGame(const game::GameEvents& events,
+                            const evaluation::GameAnalysis& analysis) {
+    dots_.clear();
+    dots_.reserve(events.captures.size());
+    for (const game::Capture& c : events.captures)
+        dots_.push_back(
+            {c.at, c.reactionMs, evaluation::reactionShade(c.reactionMs, analysis.reactions)});
+    crosses_.clear();
+    crosses_.reserve(events.misses.size());
+    for (const game::Miss& m : events.misses) crosses_.push_back(m.at);
+    map_ = analysis.map;
+    fastMs_ = analysis.reactions.p10Ms;
+    slowMs_ = analysis.reactions.p90Ms;
+    update();
+}
+
+QColor FieldMapView::dotColour(double shade) {
+    return QColor::fromHsvF(float((1 - std::clamp(shade, 0.0, 1.0)) / 3), 1, 1).toRgb();
+}
+
+QRectF FieldMapView::fieldRect() const {
+    const QRectF room(kMargin, kCaptionHeight, width() - 2 * kMargin,
+                      height() - kCaptionHeight - kLegendHeight);
+    const qreal scale =
+        std::max(0.0, std::min(room.width() / map_.fieldWidth, room.height() / map_.fieldHeight));
+    const QSizeF size(map_.fieldWidth * scale, map_.fieldHeight * scale);
+    return QRectF(room.left() + (room.width() - size.width()) / 2, room.top(), size.width(),
+                  size.height());
+}
+
+QPointF FieldMapView::toWidget(QPoint fieldPoint) const {
+    const QRectF field = fieldRect();
+    const qreal scale = field.width() / map_.fieldWidth;
+    return field.topLeft() + QPointF(fieldPoint) * scale;
+}
+
+void FieldMapView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(kLime);
+    p.drawText(QRectF(kMargin, 0, width() - 2 * kMargin, kCaptionHeight),
+               Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Field %1 × %2:  %3 captures,  %4 misses")
+                   .arg(map_.fieldWidth)
+                   .arg(map_.fieldHeight)
+                   .arg(dots_.size())
+                   .arg(crosses_.size()));
+
+    paintHeat(p);
+    const QRectF field = fieldRect();
+    p.setClipRect(field.adjusted(-kCrossArm, -kCrossArm, kCrossArm, kCrossArm));
+    p.setPen(QPen(Qt::black, 0.5));
+    for (const Dot& d : dots_) {
+        p.setBrush(dotColour(d.shade));
+        p.drawEllipse(toWidget(d.at), kDotRadius, kDotRadius);
+    }
+    // Crosses over the dots: a miss beside a capture still shows.
+    p.setPen(QPen(kCross, 1.5));
+    for (const QPoint& at : crosses_) drawCross(p, toWidget(at));
+    p.setClipping(false);
+    p.setPen(kFrame);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(field);
+    paintLegend(p);
+}
+
+void FieldMapView::paintHeat(QPainter& p) const {
+    const QRectF field = fieldRect();
+    const qreal scale = field.width() / map_.fieldWidth;
+    QFont small = platform::pixelFont(9);
+    p.setFont(small);
+    for (int row = 0; row < map_.rows; ++row) {
+        for (int column = 0; column < map_.columns; ++column) {
+            const QRect cell = map_.cellRect(column, row);
+            const QRectF at(field.topLeft() + QPointF(cell.topLeft()) * scale,
+                            QSizeF(cell.size()) * scale);
+            p.setPen(QPen(kGridLine, 1));
+            p.setBrush(Qt::NoBrush);
+            const qint32 heat = map_.hottest > 0 ? map_.heat(column, row) : 0;
+            if (heat > 0) {
+                QColor fill = kHeat;
+                fill.setAlpha(40 + 150 * heat / map_.hottest);
+                p.setBrush(fill);
+            }
+            p.drawRect(at);
+            if (heat > 0) {
+                p.setPen(QColor(255, 200, 160));
+                p.drawText(at.adjusted(3, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop,
+                           QString::number(heat));
+            }
+        }
+    }
+    p.setFont(font());
+}
+
+void FieldMapView::paintLegend(QPainter& p) const {
+    const qreal y = height() - kLegendHeight / 2.0;
+    qreal x = kMargin + 2;
+    const QFontMetricsF metrics(font());
+    auto text = [&](const QString& s, const QColor& colour) {
+        p.setPen(colour);
+        p.drawText(QPointF(x, y + metrics.ascent() / 2 - 1), s);
+        x += metrics.horizontalAdvance(s) + 6;
+    };
+    text(QStringLiteral("fast %1 ms").arg(fastMs_), kAqua);
+    QLinearGradient shades(x, 0, x + 80, 0);
+    for (const qreal at : {0.0, 0.5, 1.0}) shades.setColorAt(at, dotColour(at));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shades);
+    p.drawRect(QRectF(x, y - 4, 80, 8));
+    x += 86;
+    text(QStringLiteral("%1 ms slow").arg(slowMs_), kAqua);
+    x += 10;
+    p.setPen(QPen(kCross, 1.5));
+    drawCross(p, QPointF(x + kCrossArm, y));
+    x += 2 * kCrossArm + 5;
+    text(QStringLiteral("miss"), kAqua);
+    x += 10;
+    QColor heat = kHeat;
+    heat.setAlpha(160);
+    p.setPen(QPen(kGridLine, 1));
+    p.setBrush(heat);
+    p.drawRect(QRectF(x, y - 6, 14, 12));
+    x += 20;
+    text(QStringLiteral("misses and slow captures in a cell"), kAqua);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <QWidget>
+
+#include "evaluation/ReactionSpread.h"
+
+// The tab "Reactions" of the statistics window: how the reactions of the last game spread, as a
+// histogram in milliseconds with the 10th percentile, the median, the 90th percentile and the
+// slowest capture marked, and those figures in a line above it.
+class ReactionsTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReactionsTab(QWidget* parent = nullptr);
+
+    void showSpread(const evaluation::ReactionSpread& spread);
+
+    QLabel* ReactionFigures = nullptr;
+    QChartView* ReactionChart = nullptr;
+    QBarSet* HistogramBars = nullptr;  // bar i: the reactions of bin i
+    // Upright lines at their reaction, from the bottom to the top of the chart.
+    QLineSeries* P10Line = nullptr;
+    QLineSeries* MedianLine = nullptr;
+    QLineSeries* P90Line = nullptr;
+    QLineSeries* SlowestLine = nullptr;
+
+private:
+    QBarCategoryAxis* binAxis_ = nullptr;  // hidden: the bars' places
+    QValueAxis* msAxis_ = nullptr;         // over the same width, in milliseconds
+    QValueAxis* countAxis_ = nullptr;
+};

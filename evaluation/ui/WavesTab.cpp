@@ -1,0 +1,137 @@
+#include "evaluation/ui/WavesTab.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QHeaderView>
+#include <QLegend>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "platform/ui/ChartStyle.h"
+#include "platform/ui/Colours.h"
+#include "platform/ui/FigureTable.h"
+#include "platform/ui/Fonts.h"
+
+using platform::FontStyle;
+using platform::pixelFont;
+
+namespace {
+
+const QColor kLime(0, 255, 0);
+const QColor kBarColour(0x00, 0x80, 0xFF);
+const QColor kBarEdge(0x00, 0x40, 0x80);
+const QColor kMedianColour(0xFF, 0x00, 0x00);
+
+QString share(double percent) {
+    return QString::number(percent, 'f', 1);
+}
+
+void showRow(QTableWidget* table, int row, const evaluation::WaveRow& w, const QColor& colour) {
+    using T = WavesTab;
+    platform::setFigure(table, row, T::Wave,
+                        w.wave == 0 ? QStringLiteral("all") : QString::number(w.wave), colour);
+    platform::setFigure(table, row, T::Appearances, QString::number(w.appearances), colour);
+    platform::setFigure(table, row, T::Captures, QString::number(w.captures), colour);
+    platform::setFigure(table, row, T::Misses, QString::number(w.misses), colour);
+    platform::setFigure(table, row, T::CaptureShare, share(w.captureShare), colour);
+    platform::setFigure(table, row, T::MedianReaction,
+                        w.captures > 0 ? QString::number(w.medianReactionMs) : QStringLiteral("-"),
+                        colour);
+}
+
+}  // namespace
+
+WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TabWaves"));
+    platform::setColours(this, Qt::white, Qt::black);
+
+    WaveTable = platform::newFigureTable(
+        this, QStringLiteral("WaveTable"),
+        {QStringLiteral("Wave"), QStringLiteral("Appearances"), QStringLiteral("Captures"),
+         QStringLiteral("Misses"), QStringLiteral("Captured, %"), QStringLiteral("Median, ms")});
+    WaveTable->horizontalHeaderItem(MedianReaction)
+        ->setToolTip(QStringLiteral("The median reaction of the wave's captures"));
+    WaveTable->setRowCount(evaluation::kWaveCount + 1);
+    WaveTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    WaveTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int rowHeight = WaveTable->verticalHeader()->defaultSectionSize();
+    WaveTable->setFixedHeight(WaveTable->horizontalHeader()->sizeHint().height() +
+                              (evaluation::kWaveCount + 1) * rowHeight + 2);
+    const evaluation::GameAnalysis none;
+    for (int i = 0; i < evaluation::kWaveCount; ++i) {
+        evaluation::WaveRow row;
+        row.wave = i + 1;
+        showRow(WaveTable, i, row, QColor(0, 255, 255));
+    }
+    showRow(WaveTable, evaluation::kWaveCount, none.whole, kLime);
+
+    WaveChart = chartstyle::newChartView(this, QStringLiteral("WaveChart"), QStringLiteral("Waves"),
+                                         QMargins(2, 0, 2, 0));
+    QChart* chart = WaveChart->chart();
+    chart->setTitleFont(pixelFont(11, FontStyle::Bold));
+    chartstyle::setGradientBackground(chart, chartstyle::GradientFrom::Left);
+    chartstyle::setLegendShown(chart, true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(pixelFont(10));
+
+    auto* bars = new QBarSeries();
+    bars->setObjectName(QStringLiteral("CaptureShareSeries"));
+    bars->setBarWidth(0.6);
+    CaptureShareBars = new QBarSet(QStringLiteral("captured, %"));
+    CaptureShareBars->setObjectName(QStringLiteral("CaptureShareBars"));
+    CaptureShareBars->setColor(kBarColour);
+    CaptureShareBars->setPen(QPen(kBarEdge, 1));
+    for (int i = 0; i < evaluation::kWaveCount; ++i) CaptureShareBars->append(0);
+    bars->append(CaptureShareBars);
+    chart->addSeries(bars);
+
+    auto* waves = new QBarCategoryAxis();
+    for (int i = 1; i <= evaluation::kWaveCount; ++i) waves->append(QString::number(i));
+    waves->setTitleText(QStringLiteral("Wave"));
+    chart->addAxis(waves, Qt::AlignBottom);
+    QValueAxis* percent = chartstyle::addValueAxis(chart, Qt::AlignLeft, QStringLiteral("%"));
+    percent->setRange(0, 100);
+    percent->setTickType(QValueAxis::TicksDynamic);
+    percent->setTickAnchor(0);
+    percent->setTickInterval(20);
+    QValueAxis* ms = chartstyle::addValueAxis(chart, Qt::AlignRight, QStringLiteral("ms"));
+    reactionAxis_ = ms;
+    chartstyle::setFittedTicks(ms);
+    for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{waves, percent, ms}) {
+        axis->setLabelsFont(pixelFont(10));
+        axis->setTitleFont(pixelFont(10, FontStyle::Bold));
+    }
+    bars->attachAxis(waves);
+    bars->attachAxis(percent);
+
+    MedianLine = chartstyle::addLineSeries(chart, QStringLiteral("MedianLine"),
+                                           QStringLiteral("median reaction, ms"), kMedianColour,
+                                           nullptr, ms, 2);
+    MedianLine->attachAxis(waves);
+    MedianLine->setPointsVisible(true);
+    MedianLine->setMarkerSize(6);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(WaveTable);
+    layout->addWidget(WaveChart, 1);
+}
+
+void WavesTab::showAnalysis(const evaluation::GameAnalysis& analysis) {
+    QList<QPointF> medians;
+    qint32 slowest = 1;
+    for (int i = 0; i < evaluation::kWaveCount; ++i) {
+        const evaluation::WaveRow& w = analysis.waves[size_t(i)];
+        showRow(WaveTable, i, w, QColor(0, 255, 255));
+        CaptureShareBars->replace(i, w.captureShare);
+        if (w.captures > 0) {
+            medians.append(QPointF(i, w.medianReactionMs));
+            slowest = std::max(slowest, w.medianReactionMs);
+        }
+    }
+    showRow(WaveTable, evaluation::kWaveCount, analysis.whole, kLime);
+    MedianLine->replace(medians);
+    chartstyle::fitAxis(reactionAxis_, 0, slowest * 1.1, 6);
+}
