@@ -23,7 +23,9 @@ QString decode(QByteArrayView bytes, TextEncoding& encoding) {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         bytes = bytes.sliced(3);
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The mark is taken off once, above; a second one is the text's own character.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8(bytes);
     if (!utf8.hasError()) {
         encoding = TextEncoding::Utf8;
@@ -77,14 +79,23 @@ QStringList readLines(const QString& path, TextEncoding* encoding) {
 }
 
 QByteArray encodeText(const QString& text, TextEncoding encoding) {
-    const QByteArray utf8 = text.toUtf8();
-    if (encoding != TextEncoding::Windows1251) return utf8;
-    // UTF-8 also where the code page cannot hold a character, and where its bytes would read
-    // back as other text in UTF-8 ("Рђ" is the UTF-8 of "А"): better a file in another encoding
-    // than a name that comes back changed.
-    std::optional<QByteArray> bytes = encodeWindows1251(text);
-    if (!bytes || (*bytes != utf8 && isValidUtf8(*bytes))) return utf8;
-    return *bytes;
+    // Whatever is written must read back as the same text: a file that reads otherwise would
+    // rename an account or cut a name.
+    const auto readsBack = [&text](const QByteArray& bytes) {
+        TextEncoding read{};
+        return decode(bytes, read) == text;
+    };
+    if (encoding == TextEncoding::Windows1251) {
+        // Not where the code page cannot hold a character, nor where its bytes would read as
+        // other text: as UTF-8 ("Рђ" is the UTF-8 of "А") or with a mark taken off ("п»ї").
+        const std::optional<QByteArray> bytes = encodeWindows1251(text);
+        if (bytes && readsBack(*bytes)) return *bytes;
+    }
+    QByteArray utf8 = text.toUtf8();
+    // A text that starts with the mark's own character keeps it behind a mark that reading
+    // takes off.
+    if (!readsBack(utf8)) utf8.prepend("\xEF\xBB\xBF");
+    return utf8;
 }
 
 void writeLines(const QString& path, const QStringList& lines, TextEncoding encoding) {

@@ -36,9 +36,10 @@ void writeBytes(const QString& path, QByteArrayView bytes);
 // next returns an empty piece at the end.
 void writeChunks(const QString& path, const std::function<QByteArrayView()>& next);
 
-// The bytes of text in a file of that encoding. A text that Windows-1251 cannot hold, or whose
-// Windows-1251 bytes would read back as other text (they are valid UTF-8), is given in UTF-8, so
-// that reading tells the encoding again and gets the same text.
+// The bytes of text in a file of that encoding, which read back as the same text. Where the
+// code page cannot hold a character, or its bytes would read back otherwise (they are valid
+// UTF-8, or begin as a byte-order mark does), the text is given in UTF-8; reading tells the
+// encoding again.
 QByteArray encodeText(const QString& text, TextEncoding encoding);
 
 // Removes what writes into folder left behind when the program was killed half-way: the

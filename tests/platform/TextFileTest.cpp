@@ -182,6 +182,15 @@ private slots:
         QTest::newRow("1251 bytes that read as UTF-8")
             << QStringList{QStringLiteral("Рђ")} << TextEncoding::Windows1251
             << QStringLiteral("Рђ\r\n").toUtf8();
+        // In the code page "п»ї" is EF BB BF, which reading takes for a byte-order mark.
+        QTest::newRow("1251 bytes that begin as a mark")
+            << QStringList{QStringLiteral("п»їBob"), player} << TextEncoding::Windows1251
+            << (QStringLiteral("п»їBob\r\n") + player + QStringLiteral("\r\n")).toUtf8();
+        QTest::newRow("a name that begins with the mark's character")
+            << QStringList{QStringLiteral("\uFEFFBob")} << TextEncoding::Utf8
+            << QByteArray(
+                   "\xEF\xBB\xBF\xEF\xBB\xBF"
+                   "Bob\r\n");
     }
 
     void writesEitherEncoding() {
