@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "accounts/ui/BrowserHelpText.h"
+#include "accounts/ui/SessionsTab.h"
 #include "platform/ErrorBox.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
@@ -102,6 +103,8 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
     PG->addTab(chartTab({4, 5}), QStringLiteral("Reaction"));
     PG->addTab(chartTab({6}), QStringLiteral("Total"));
     PG->addTab(chartTab({7}), QStringLiteral("Dynamic"));
+    Sessions = new accounts::SessionsTab;
+    PG->addTab(Sessions, QStringLiteral("Sessions"));
     auto* help = new QWidget;
     buildHelpTab(help);
     PG->addTab(help, QStringLiteral("Help"));
@@ -110,6 +113,7 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
     accounts::AccountView& view = *this;
     commands_ =
         std::make_unique<accounts::AccountCommands>(view, history_, clock_, *ProfileRegistry);
+    buildExport();
 }
 
 TFBrowserAnalize::~TFBrowserAnalize() = default;
@@ -226,6 +230,7 @@ void TFBrowserAnalize::LabelAddClick() {
 
 void TFBrowserAnalize::FillCharts() {
     charts_.fill(commands_->records());
+    Sessions->showGames(details().summaries());
 }
 
 void TFBrowserAnalize::AppendGameRecord(const QStringList& shownFigures,
@@ -249,6 +254,7 @@ QString TFBrowserAnalize::currentName() const {
 
 void TFBrowserAnalize::setCurrentName(const QString& name) {
     EditCurName->setText(name);
+    enableExport(!name.isEmpty());
 }
 
 void TFBrowserAnalize::setShadowName(const QString& name) {
@@ -303,8 +309,10 @@ void TFBrowserAnalize::setNewAccountLines(const QStringList& lines) {
 
 void TFBrowserAnalize::fillCharts(const accounts::RecordList& records) {
     charts_.fill(records);
+    Sessions->showGames(details().summaries());
 }
 
 void TFBrowserAnalize::clearCharts() {
     charts_.clear();
+    Sessions->showGames({});
 }

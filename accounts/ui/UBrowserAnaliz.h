@@ -21,6 +21,10 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Picture.h"
 
+namespace accounts {
+class SessionsTab;
+}
+
 // The analysis browser: the account manager, the history list and its charts.
 class TFBrowserAnalize : public platform::Form, private accounts::AccountView {
     Q_OBJECT
@@ -35,6 +39,10 @@ public:
     void LabelSelectClick();
     void LabelDeleteClick();
     void LabelAddClick();
+    // Save the current account's history as CSV, its games' details as JSON, where the player
+    // chooses.
+    void ExportHistoryClick();
+    void ExportDetailsClick();
     // The charts from the records of the last load that passed its check.
     void FillCharts();
 
@@ -61,6 +69,9 @@ public:
     QLineEdit* EditCurNameShadow;
     platform::Picture* Image2;
     platform::Picture* Image3;
+    QLabel* LabelExport;
+    platform::ClickLabel* LabelExportHistory;
+    platform::ClickLabel* LabelExportDetails;
     QTabWidget* PG;
 
     // "ProFile".
@@ -84,6 +95,9 @@ public:
     QChartView* Chart(int number) const { return charts_.chart(number); }
     QLineSeries* Series(int number) const { return charts_.series(number); }
 
+    // "Sessions": the games with details, session by session.
+    accounts::SessionsTab* Sessions;
+
     // "Help".
     QPlainTextEdit* Memo2;
 
@@ -92,6 +106,8 @@ private:
     void buildDataTab(QWidget* tab);
     QWidget* chartTab(std::initializer_list<int> charts);
     void buildHelpTab(QWidget* tab);
+    void buildExport();
+    void enableExport(bool enabled);
 
     // accounts::AccountView
     QString currentName() const override;

@@ -1,0 +1,261 @@
+#include "accounts/ui/SessionsTab.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
+#include <algorithm>
+
+#include "accounts/Export.h"
+#include "platform/ui/ChartStyle.h"
+#include "platform/ui/Colours.h"
+#include "platform/ui/FigureTable.h"
+#include "platform/ui/Fonts.h"
+
+namespace accounts {
+
+namespace {
+
+using platform::FontStyle;
+using platform::pixelFont;
+
+const QColor kLime(0x00, 0xFF, 0x00);
+const QColor kAqua(0x00, 0xFF, 0xFF);
+const QColor kPointsColour(0xFF, 0x00, 0x00);
+const QColor kReactionColour(0x00, 0x00, 0xFF);
+
+QString signedNumber(qint32 value) {
+    return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
+}
+
+QString signedSlope(double value) {
+    const QString text = QString::number(value, 'f', 1);
+    return value > 0 ? QStringLiteral("+") + text : text;
+}
+
+QString figure(const QString& name, const QString& value) {
+    return QStringLiteral("<span style='color:lime'>%1</span> <span style='color:aqua'>%2</span>")
+        .arg(name, value);
+}
+
+// The least-squares line through the points as drawn from the first point to the last; slope
+// as sessionTrend gives it.
+QList<QPointF> trendLine(const QList<QPointF>& points, double slope) {
+    if (points.size() < 2) return {};
+    double meanX = 0, meanY = 0;
+    for (const QPointF& p : points) {
+        meanX += p.x();
+        meanY += p.y();
+    }
+    meanX /= double(points.size());
+    meanY /= double(points.size());
+    const auto at = [&](qreal x) { return QPointF(x, meanY + slope * (x - meanX)); };
+    return {at(points.first().x()), at(points.last().x())};
+}
+
+QValueAxis* addAxis(QChart* chart, Qt::Alignment alignment, const QString& title,
+                    const QColor& titleColour) {
+    QValueAxis* axis = chartstyle::addValueAxis(chart, alignment, title);
+    axis->setLabelsFont(pixelFont(10));
+    axis->setTitleFont(pixelFont(11, FontStyle::Plain, platform::kArial));
+    axis->setTitleBrush(titleColour);
+    chartstyle::setFittedTicks(axis);
+    return axis;
+}
+
+QLineSeries* addTrend(QChart* chart, const char* name, const QColor& colour, QValueAxis* x,
+                      QValueAxis* y) {
+    QLineSeries* line =
+        chartstyle::addLineSeries(chart, QString::fromLatin1(name), QString(), colour, x, y);
+    QPen pen(colour, 1);
+    pen.setStyle(Qt::DashLine);
+    line->setPen(pen);
+    // The legend names the medians; the dashed lines go with them.
+    for (QLegendMarker* marker : chart->legend()->markers(line)) marker->setVisible(false);
+    return line;
+}
+
+void fitRange(QValueAxis* axis, const QList<QPointF>& points, int ticks) {
+    if (points.isEmpty()) {
+        chartstyle::fitAxis(axis, 0, 1, ticks);
+        return;
+    }
+    qreal low = points.first().y(), high = low;
+    for (const QPointF& p : points) {
+        low = std::min(low, p.y());
+        high = std::max(high, p.y());
+    }
+    const qreal room = std::max<qreal>(1, (high - low) * 0.1);
+    chartstyle::fitAxis(axis, std::max<qreal>(0, low - room), high + room, ticks);
+}
+
+}  // namespace
+
+SessionsTab::SessionsTab(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TabSessions"));
+    platform::setColours(this, Qt::white, Qt::black);
+
+    SessionTable = platform::newFigureTable(
+        this, QStringLiteral("SessionTable"),
+        {QStringLiteral("#"), QStringLiteral("Started"), QStringLiteral("Games"),
+         QStringLiteral("Total Point"), QStringLiteral("±"), QStringLiteral("Reaction, ms"),
+         QStringLiteral("±")},
+        10);
+    QHeaderView* header = SessionTable->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(Started, QHeaderView::Stretch);
+    SessionTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    TrendLabel = new QLabel(this);
+    TrendLabel->setObjectName(QStringLiteral("TrendLabel"));
+    TrendLabel->setFont(pixelFont(12));
+    TrendLabel->setTextFormat(Qt::RichText);
+    TrendLabel->setContentsMargins(4, 2, 4, 2);
+
+    SessionChart = chartstyle::newChartView(this, QStringLiteral("SessionChart"), QString(),
+                                            QMargins(2, 2, 2, 2));
+    QChart* chart = SessionChart->chart();
+    chartstyle::setGradientBackground(chart, chartstyle::GradientFrom::Centre, 0.75);
+    chartstyle::setLegendShown(chart, true);
+    chart->legend()->setAlignment(Qt::AlignTop);
+    chart->legend()->setFont(pixelFont(11, FontStyle::Italic, platform::kArial));
+    chart->legend()->setLabelColor(Qt::black);
+    sessionAxis_ = addAxis(chart, Qt::AlignBottom, QStringLiteral("Session"), Qt::black);
+    pointsAxis_ = addAxis(chart, Qt::AlignLeft, QStringLiteral("Total Point"), kPointsColour);
+    reactionAxis_ = addAxis(chart, Qt::AlignRight, QStringLiteral("ms"), kReactionColour);
+    TotalPointLine = chartstyle::addLineSeries(chart, QStringLiteral("TotalPointLine"),
+                                               QStringLiteral("median Total Point"), kPointsColour,
+                                               sessionAxis_, pointsAxis_, 2);
+    ReactionLine = chartstyle::addLineSeries(chart, QStringLiteral("ReactionLine"),
+                                             QStringLiteral("median reaction, ms"), kReactionColour,
+                                             sessionAxis_, reactionAxis_, 2);
+    for (QLineSeries* line : {TotalPointLine, ReactionLine}) {
+        line->setPointsVisible(true);
+        line->setMarkerSize(6);
+    }
+    TotalPointTrend = addTrend(chart, "TotalPointTrend", kPointsColour, sessionAxis_, pointsAxis_);
+    ReactionTrend = addTrend(chart, "ReactionTrend", kReactionColour, sessionAxis_, reactionAxis_);
+
+    LastSessionCaption = new QLabel(QStringLiteral("Last session: its first and last game"), this);
+    LastSessionCaption->setObjectName(QStringLiteral("LastSessionCaption"));
+    LastSessionCaption->setFont(pixelFont(12));
+    platform::setColours(LastSessionCaption, kLime);
+    LastSessionTable =
+        platform::newFigureTable(this, QStringLiteral("LastSessionTable"),
+                                 {QString(), QStringLiteral("First"), QStringLiteral("Last")}, 10);
+    // Small enough for every row at once.
+    QHeaderView* columns = LastSessionTable->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    columns->setSectionResizeMode(0, QHeaderView::Stretch);
+    columns->resizeSection(1, 58);
+    columns->resizeSection(2, 58);
+    LastSessionTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LastSessionTable->setRowCount(kLastSessionRows);
+    const QStringList names = QStringList{QStringLiteral("Ended at")} + fieldNames() +
+                              QStringList{QStringLiteral("Median reaction, ms"),
+                                          QStringLiteral("Captures"), QStringLiteral("Misses")};
+    for (int row = 0; row < kLastSessionRows; ++row)
+        platform::setFigure(LastSessionTable, row, 0, names[row], kLime);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    left->addWidget(SessionTable, 2);
+    left->addWidget(TrendLabel);
+    left->addWidget(SessionChart, 3);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(2);
+    right->addWidget(LastSessionCaption);
+    right->addWidget(LastSessionTable, 1);
+    LastSessionTable->setFixedWidth(250);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(4);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
+
+    showGames({});
+}
+
+void SessionsTab::showGames(const std::vector<GameSummary>& games) {
+    const std::vector<Session> sessions = groupSessions(games);
+    showSessions(sessions);
+    showChart(sessions);
+    showLastSession(lastSessionEnds(games, sessions));
+    if (sessions.empty()) {
+        TrendLabel->setText(figure(QStringLiteral("No games with details yet"), QString()));
+    } else if (sessions.size() < 2) {
+        TrendLabel->setText(figure(QStringLiteral("One session: a trend needs two"), QString()));
+    } else {
+        const SessionTrend trend = sessionTrend(sessions);
+        TrendLabel->setText(
+            figure(QStringLiteral("Trend per session:  Total Point"),
+                   signedSlope(trend.totalPointPerSession)) +
+            QStringLiteral("&nbsp;&nbsp;") +
+            figure(QStringLiteral("reaction"),
+                   signedSlope(trend.reactionMsPerSession) + QStringLiteral(" ms")));
+    }
+}
+
+void SessionsTab::showSessions(const std::vector<Session>& sessions) {
+    SessionTable->setRowCount(int(sessions.size()));
+    for (int row = 0; row < int(sessions.size()); ++row) {
+        const Session& s = sessions[size_t(row)];
+        const QString started = s.start.toString(QStringLiteral("dd.MM.yy hh:mm")) +
+                                QStringLiteral("–") + s.end.toString(QStringLiteral("hh:mm"));
+        platform::setFigure(SessionTable, row, Number, QString::number(row + 1), kLime);
+        platform::setFigure(SessionTable, row, Started, started);
+        platform::setFigure(SessionTable, row, Games, QString::number(s.games));
+        platform::setFigure(SessionTable, row, TotalPoint, QString::number(s.medianTotalPoint));
+        platform::setFigure(SessionTable, row, TotalPointChange,
+                            row == 0 ? QString() : signedNumber(s.totalPointChange));
+        const bool reaction = s.gamesWithCaptures > 0;
+        platform::setFigure(SessionTable, row, Reaction,
+                            reaction ? QString::number(s.medianReactionMs) : QStringLiteral("-"));
+        const bool change = row > 0 && reaction && sessions[size_t(row) - 1].gamesWithCaptures > 0;
+        platform::setFigure(SessionTable, row, ReactionChange,
+                            change ? signedNumber(s.reactionChangeMs) : QString());
+    }
+    SessionTable->scrollToBottom();
+}
+
+void SessionsTab::showChart(const std::vector<Session>& sessions) {
+    QList<QPointF> points, reactions;
+    for (size_t i = 0; i < sessions.size(); ++i) {
+        const qreal x = qreal(i + 1);
+        points.append(QPointF(x, sessions[i].medianTotalPoint));
+        if (sessions[i].gamesWithCaptures > 0)
+            reactions.append(QPointF(x, sessions[i].medianReactionMs));
+    }
+    const SessionTrend trend = sessionTrend(sessions);
+    TotalPointLine->replace(points);
+    ReactionLine->replace(reactions);
+    TotalPointTrend->replace(trendLine(points, trend.totalPointPerSession));
+    ReactionTrend->replace(trendLine(reactions, trend.reactionMsPerSession));
+    chartstyle::fitAxis(sessionAxis_, 1, std::max<qreal>(2, qreal(sessions.size())), 10);
+    sessionAxis_->setMin(std::max<qreal>(sessionAxis_->min(), 1));
+    fitRange(pointsAxis_, points, 5);
+    fitRange(reactionAxis_, reactions, 5);
+}
+
+void SessionsTab::showLastSession(const std::optional<SessionEnds>& ends) {
+    if (!ends) {
+        for (int row = 0; row < kLastSessionRows; ++row)
+            for (int column : {1, 2}) platform::setFigure(LastSessionTable, row, column, QString());
+        return;
+    }
+    const auto show = [this](int column, const GameSummary& game) {
+        platform::setFigure(LastSessionTable, kTimeRow, column, game.timeText);
+        for (int field = 0; field < kFieldCount; ++field)
+            platform::setFigure(LastSessionTable, kFirstFieldRow + field, column,
+                                QString::number(game.fields[size_t(field)]));
+        platform::setFigure(
+            LastSessionTable, kMedianReactionRow, column,
+            game.captures > 0 ? QString::number(game.medianReactionMs) : QStringLiteral("-"));
+        platform::setFigure(LastSessionTable, kCapturesRow, column, QString::number(game.captures));
+        platform::setFigure(LastSessionTable, kMissesRow, column, QString::number(game.misses));
+    };
+    show(1, ends->first);
+    show(2, ends->last);
+}
+
+}  // namespace accounts

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QLabel>
+#include <QTableWidget>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <vector>
+
+#include "accounts/DetailLine.h"
+#include "accounts/Sessions.h"
+
+namespace accounts {
+
+// The browser's tab "Sessions": the games of the current account that have details, grouped
+// into sessions, with each session's medians of Total Point and reaction and their trend, as a
+// table and as a chart, and the first and the last game of the last session side by side.
+class SessionsTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit SessionsTab(QWidget* parent = nullptr);
+
+    // The games in the order they were played; none empties the tab.
+    void showGames(const std::vector<GameSummary>& games);
+
+    // Columns of the session table, one row per session, the first session first.
+    enum SessionColumn {
+        Number,
+        Started,
+        Games,
+        TotalPoint,
+        TotalPointChange,
+        Reaction,
+        ReactionChange,
+        SessionColumns
+    };
+    // Rows of the last session's table: the time the game ended, its 18 fields, then the figures
+    // of its events.
+    static constexpr int kTimeRow = 0;
+    static constexpr int kFirstFieldRow = 1;
+    static constexpr int kMedianReactionRow = kFirstFieldRow + kFieldCount;
+    static constexpr int kCapturesRow = kMedianReactionRow + 1;
+    static constexpr int kMissesRow = kMedianReactionRow + 2;
+    static constexpr int kLastSessionRows = kMedianReactionRow + 3;
+
+    QTableWidget* SessionTable = nullptr;
+    QLabel* TrendLabel = nullptr;
+    QChartView* SessionChart = nullptr;
+    // Points at x = session number (from 1).
+    QLineSeries* TotalPointLine = nullptr;
+    QLineSeries* ReactionLine = nullptr;  // sessions with captures only
+    // The least-squares lines through those points, from the first point to the last.
+    QLineSeries* TotalPointTrend = nullptr;
+    QLineSeries* ReactionTrend = nullptr;
+    QLabel* LastSessionCaption = nullptr;
+    QTableWidget* LastSessionTable = nullptr;  // figure, first game, last game
+
+private:
+    void showSessions(const std::vector<Session>& sessions);
+    void showChart(const std::vector<Session>& sessions);
+    void showLastSession(const std::optional<SessionEnds>& ends);
+
+    QValueAxis* sessionAxis_ = nullptr;
+    QValueAxis* pointsAxis_ = nullptr;
+    QValueAxis* reactionAxis_ = nullptr;
+};
+
+}  // namespace accounts
