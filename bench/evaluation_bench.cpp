@@ -1,7 +1,8 @@
 // The cost on the GUI thread of one capture (a press on a target through the widgets, the logs
 // written, the target hidden, the hit sound started on the real SDL player) and of one whole
-// evaluation of a full game (288 appearances, 250 captures) with every chart filled. Prints
-// median, 90th percentile and maximum in milliseconds.
+// evaluation of a full game (288 appearances, 250 captures) with every chart filled, and of a
+// played game with the tabs of its analysis filled too. Prints median, 90th percentile and
+// maximum in milliseconds.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -136,20 +138,31 @@ int main(int argc, char** argv) {
     report("evaluation of a full game (all charts)", evaluation, 5);
     report("  the same with the repaint of a chart tab", painted, 5);
 
-    // A game played on virtual time, evaluated with the analyses of its events (its waves, the
-    // spread of its reactions and the map of the field) that its statistics show beside.
+    // A game played on virtual time, evaluated as at a game's end: its figures, and the
+    // analyses of its events (its waves, the spread of its reactions and the map of the field)
+    // shown on the tabs "Waves", "Reactions" and "Map"; then the repaint of one of those tabs.
     const PlayedGame played = playGame();
     std::vector<double> analysed;
+    std::array<std::vector<double>, 3> analysedPainted;  // by tab
     for (int i = 0; i < 300; ++i) {
         FStatistic->Memo1->setPlainText(QString());
         FStatistic->Memo2->setPlainText(QStringLiteral("Задержка"));
+        FStatistic->PageControl1->setCurrentIndex(5 + i % 3);
         QApplication::processEvents();
         timer.start();
         FStatistic->EvaluateGame(played.state);
         const evaluation::GameAnalysis analysis = evaluation::analyseGame(played.events);
+        FStatistic->ShowGameAnalysis(played.events, analysis);
         analysed.push_back(double(timer.nsecsElapsed()) / 1e6);
+        QApplication::processEvents();
+        analysedPainted[size_t(i % 3)].push_back(double(timer.nsecsElapsed()) / 1e6);
         if (analysis.whole.appearances != 288) std::printf("the played game was not whole\n");
     }
-    report("evaluation of a played game with its analyses", analysed, 5);
+    report("evaluation of a played game, all tabs filled", analysed, 5);
+    for (int tab = 0; tab < 3; ++tab) {
+        const QString what = QStringLiteral("  the same with the repaint of ") +
+                             FStatistic->PageControl1->tabText(5 + tab);
+        report(qPrintable(what), analysedPainted[size_t(tab)], 5);
+    }
     return 0;
 }

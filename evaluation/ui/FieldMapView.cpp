@@ -77,7 +77,6 @@ QPointF FieldMapView::toWidget(QPoint fieldPoint) const {
 void FieldMapView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(kLime);
     p.drawText(QRectF(kMargin, 0, width() - 2 * kMargin, kCaptionHeight),
                Qt::AlignLeft | Qt::AlignVCenter,
@@ -89,8 +88,9 @@ void FieldMapView::paintEvent(QPaintEvent*) {
 
     paintHeat(p);
     const QRectF field = fieldRect();
+    p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(field.adjusted(-kCrossArm, -kCrossArm, kCrossArm, kCrossArm));
-    p.setPen(QPen(Qt::black, 0.5));
+    p.setPen(Qt::NoPen);
     for (const Dot& d : dots_) {
         p.setBrush(dotColour(d.shade));
         p.drawEllipse(toWidget(d.at), kDotRadius, kDotRadius);
@@ -105,33 +105,41 @@ void FieldMapView::paintEvent(QPaintEvent*) {
     paintLegend(p);
 }
 
+// The cells, shaded by their heat and numbered, and the lines between them.
 void FieldMapView::paintHeat(QPainter& p) const {
     const QRectF field = fieldRect();
     const qreal scale = field.width() / map_.fieldWidth;
-    QFont small = platform::pixelFont(9);
-    p.setFont(small);
+    const auto cellAt = [&](int column, int row) {
+        const QRect cell = map_.cellRect(column, row);
+        return QRectF(field.topLeft() + QPointF(cell.topLeft()) * scale,
+                      QSizeF(cell.size()) * scale);
+    };
+    p.setFont(platform::pixelFont(9));
     for (int row = 0; row < map_.rows; ++row) {
         for (int column = 0; column < map_.columns; ++column) {
-            const QRect cell = map_.cellRect(column, row);
-            const QRectF at(field.topLeft() + QPointF(cell.topLeft()) * scale,
-                            QSizeF(cell.size()) * scale);
-            p.setPen(QPen(kGridLine, 1));
-            p.setBrush(Qt::NoBrush);
             const qint32 heat = map_.hottest > 0 ? map_.heat(column, row) : 0;
-            if (heat > 0) {
-                QColor fill = kHeat;
-                fill.setAlpha(40 + 150 * heat / map_.hottest);
-                p.setBrush(fill);
-            }
-            p.drawRect(at);
-            if (heat > 0) {
-                p.setPen(QColor(255, 200, 160));
-                p.drawText(at.adjusted(3, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop,
-                           QString::number(heat));
-            }
+            if (heat == 0) continue;
+            QColor fill = kHeat;
+            fill.setAlpha(40 + 150 * heat / map_.hottest);
+            const QRectF at = cellAt(column, row);
+            p.fillRect(at, fill);
+            p.setPen(QColor(255, 200, 160));
+            p.drawText(at.adjusted(3, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop,
+                       QString::number(heat));
         }
     }
     p.setFont(font());
+    QVector<QLineF> lines;
+    for (int column = 1; column < map_.columns; ++column) {
+        const qreal x = cellAt(column, 0).left();
+        lines.append(QLineF(x, field.top(), x, field.bottom()));
+    }
+    for (int row = 1; row < map_.rows; ++row) {
+        const qreal y = cellAt(0, row).top();
+        lines.append(QLineF(field.left(), y, field.right(), y));
+    }
+    p.setPen(QPen(kGridLine, 1));
+    p.drawLines(lines);
 }
 
 void FieldMapView::paintLegend(QPainter& p) const {
