@@ -151,14 +151,15 @@ void FieldMapView::paintLegend(QPainter& p) const {
         p.drawText(QPointF(x, y + metrics.ascent() / 2 - 1), s);
         x += metrics.horizontalAdvance(s) + 6;
     };
-    text(QStringLiteral("fast %1 ms").arg(fastMs_), kAqua);
+    const bool reactions = !dots_.empty();
+    text(reactions ? QStringLiteral("fast %1 ms").arg(fastMs_) : QStringLiteral("fast"), kAqua);
     QLinearGradient shades(x, 0, x + 80, 0);
     for (const qreal at : {0.0, 0.5, 1.0}) shades.setColorAt(at, dotColour(at));
     p.setPen(Qt::NoPen);
     p.setBrush(shades);
     p.drawRect(QRectF(x, y - 4, 80, 8));
     x += 86;
-    text(QStringLiteral("%1 ms slow").arg(slowMs_), kAqua);
+    text(reactions ? QStringLiteral("%1 ms slow").arg(slowMs_) : QStringLiteral("slow"), kAqua);
     x += 10;
     p.setPen(QPen(kCross, 1.5));
     drawCross(p, QPointF(x + kCrossArm, y));

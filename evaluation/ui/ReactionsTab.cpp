@@ -98,6 +98,7 @@ ReactionsTab::ReactionsTab(QWidget* parent) : QWidget(parent) {
     layout->addWidget(ReactionFigures);
     layout->addWidget(ReactionChart, 1);
     showSpread({});
+    ReactionFigures->clear();  // no game yet
 }
 
 void ReactionsTab::showSpread(const evaluation::ReactionSpread& s) {
