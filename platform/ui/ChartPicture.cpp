@@ -61,6 +61,14 @@ void addSavePictureMenu(QWidget* widget, const QString& suggestedName) {
 void addSavePictureMenus(QWidget* window) {
     for (QChartView* view : window->findChildren<QChartView*>()) {
         if (view->findChild<QAction*>(kActionName, Qt::FindDirectChildrenOnly)) continue;
+        if (view->rubberBand() != QChartView::NoRubberBand) {
+            // The menu takes the right button, which zoomed such a chart back out.
+            auto* zoomOut = new QAction(QStringLiteral("Zoom out"), view);
+            zoomOut->setObjectName(QStringLiteral("ZoomOut"));
+            QObject::connect(zoomOut, &QAction::triggered, view,
+                             [view] { view->chart()->zoomReset(); });
+            view->addAction(zoomOut);
+        }
         const QString title = view->chart()->title();
         addSavePictureMenu(view, title.isEmpty() ? view->objectName() : title);
     }

@@ -20,7 +20,8 @@ void savePicture(QWidget* widget, const QString& path);
 void addSavePictureMenu(QWidget* widget, const QString& suggestedName);
 
 // The same for every chart view of the window not given one yet, each suggesting its chart's
-// title or, without one, its own name.
+// title or, without one, its own name; a chart that zooms by a dragged rectangle also gets
+// "Zoom out", since the menu takes the right button that zoomed it out.
 void addSavePictureMenus(QWidget* window);
 
 }  // namespace platform

@@ -230,6 +230,25 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), all.size());
     }
 
+    // The chart that zooms in by a dragged rectangle zooms out from its menu.
+    void zoomedChartZoomsOutFromItsMenu() {
+        TFStatistic w;
+        w.EvaluateGame(played_.state);
+        w.show();
+        w.PageControl1->setCurrentWidget(w.TabSheet2);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QList<QAction*> menu = w.Chart1->actions();
+        QCOMPARE(menu.size(), 2);
+        QCOMPARE(menu[0]->text(), QStringLiteral("Zoom out"));
+        QCOMPARE(menu[1]->objectName(), QStringLiteral("SavePicture"));
+        w.Chart1->chart()->zoomIn(QRectF(50, 20, 100, 60));
+        QVERIFY(w.Chart1->chart()->isZoomed());
+        menu[0]->trigger();
+        QVERIFY(!w.Chart1->chart()->isZoomed());
+        // Charts that do not zoom have the picture alone.
+        QCOMPARE(w.Chart2->actions().size(), 1);
+    }
+
     // A folder that cannot hold the file: one message naming it, nothing left behind; a
     // cancelled dialog writes nothing.
     void pictureThatCannotBeSaved() {
