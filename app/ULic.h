@@ -11,6 +11,7 @@ class TFLicensing : public platform::Form {
 public:
     TFLicensing();
     void Image1Click();
+    void dismiss() override { Image1Click(); }
 
     QPlainTextEdit* MemoLic;
     platform::Picture* Image1;

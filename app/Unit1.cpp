@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
 
@@ -159,6 +160,7 @@ QAction* TForm1::addItem(QMenu* menu, const char* name, const QString& caption,
             const QSignalBlocker block(action);
             action->setChecked(!action->isChecked());
         }
+        closeModalInformation(action);
         if (handler) platform::runHandler([this, handler] { (this->*handler)(); });
     });
     return action;
@@ -282,7 +284,17 @@ void TForm1::N10Click() {
     moveAndToggle(*FBrowserAnalize, *this);
 }
 
+void TForm1::closeModalInformation(const QAction* command) {
+    // A command given on the About window or the credits splash closes it first, as its own
+    // click does, so that what the command shows is not left behind a modal window. F1 on the
+    // About window leaves it as it is.
+    auto* modal = qobject_cast<platform::Form*>(QApplication::activeModalWidget());
+    if (!modal || modal == this || (modal == FAboutMe && command == N4)) return;
+    modal->dismiss();
+}
+
 void TForm1::N4Click() {
+    if (FAboutMe->isModalShowing()) return;  // it is up already
     FAboutMe->centreOver(*this);
     FAboutMe->showModal();
 }

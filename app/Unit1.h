@@ -138,6 +138,7 @@ private:
                      const QKeySequence& shortcut, void (TForm1::*handler)(),
                      bool checksItself = false, bool checked = false, bool checkable = false);
     void layoutClient();
+    void closeModalInformation(const QAction* command);
 
     Services services_;
     PlayingField* field_;

@@ -29,21 +29,14 @@ void TForm1::BendFormClick() {
 }
 
 void TForm1::ShowStatBarClick() {
-    // Decided on the border, not on the check mark the item has just flipped. The sizes change
-    // first; the border change then keeps the outer size, so the client area stays as it was.
+    // Decided on the border, not on the check mark the item has just flipped. Taking the frame
+    // away makes both windows 6 pixels narrower and 30 shorter outside, giving it back as much
+    // larger; their client areas keep their size, and each window keeps its place.
     using platform::BorderStyle;
-    constexpr int dw = platform::Form::kFrameWidth;
-    constexpr int dh = platform::Form::kFrameHeight;
-    if (borderStyle() == BorderStyle::None) {
-        resizeOuter(*this, dw, dh);
-        resizeOuter(*FStatistic, dw, dh);
-        setBorderStyle(BorderStyle::Single);
-    } else {
-        resizeOuter(*this, -dw, -dh);
-        resizeOuter(*FStatistic, -dw, -dh);
-        setBorderStyle(BorderStyle::None);
-    }
-    FStatistic->setBorderStyle(borderStyle());
+    const BorderStyle next =
+        borderStyle() == BorderStyle::None ? BorderStyle::Single : BorderStyle::None;
+    setBorderStyle(next);
+    FStatistic->setBorderStyle(next);
 }
 
 void TForm1::ShowMenuClick() {

@@ -1,6 +1,7 @@
 #include "app/WindowSet.h"
 
 #include "accounts/ui/UBrowserAnaliz.h"
+#include "app/MenuEverywhere.h"
 #include "app/ULic.h"
 #include "app/Uaboutme.h"
 #include "app/Unit1.h"
@@ -19,6 +20,8 @@ WindowSet::WindowSet(const Services& services) {
         [] { FStatistic->FormCreate(Form1->BendForm->isChecked(), Form1->ScrollBar1->value()); });
     FBrowserAnalize = new TFBrowserAnalize(*services.clock, services.storeFile);
     runHandler([] { FBrowserAnalize->FormCreate(Form1->AutoPreLoadOnStart->isChecked()); });
+    new MenuEverywhere(Form1->actions(), {FLicensing, FAboutMe, FStatistic, FBrowserAnalize},
+                       Form1);
 }
 
 WindowSet::~WindowSet() {

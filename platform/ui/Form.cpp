@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QWindow>
 
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
@@ -31,20 +32,26 @@ void Form::setOuterSize(int width, int height) {
 
 void Form::setBorderStyle(BorderStyle style) {
     if (style == border_) return;
-    const QSize outer(outerWidth(), outerHeight());
     border_ = style;
-    // The outer size stays; the client area takes what the frame gives back or takes.
-    setOuterSize(outer.width(), outer.height());
-    const bool wasVisible = isVisible();
     // Qt drops the frameless hint while any title-bar button hint is set, so the framed
     // window's flags are kept aside and given back when the border returns.
-    if (style == BorderStyle::None) {
-        framedFlags_ = windowFlags() & ~Qt::FramelessWindowHint;
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    } else {
-        setWindowFlags(framedFlags_);
+    if (style == BorderStyle::None) framedFlags_ = windowFlags() & ~Qt::FramelessWindowHint;
+    const Qt::WindowFlags flags =
+        style == BorderStyle::None ? Qt::Window | Qt::FramelessWindowHint : framedFlags_;
+    if (isVisible()) {
+        // Changed in place, with no move or resize: the window manager takes the frame away
+        // or gives it back around the window where it stands. Made anew, the window would be
+        // placed from a frame it no longer has.
+        overrideWindowFlags(flags);
+        windowHandle()->setFlags(flags);
+        return;
     }
-    if (wasVisible) show();  // changing the flags hides a window
+    // A hidden window is made anew at its next showing, placed by its outer top-left; kept,
+    // it would be placed by what the system knew of its old frame.
+    const QPoint at = pos();
+    if (testAttribute(Qt::WA_WState_Created)) destroy();
+    setWindowFlags(flags);
+    move(at);
 }
 
 void Form::setFixedBorderIcons() {

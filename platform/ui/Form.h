@@ -26,6 +26,9 @@ public:
     int top() const { return y(); }
 
     BorderStyle borderStyle() const { return border_; }
+    // Takes the frame away or gives it back. The client area keeps its size, so the outer size
+    // changes by the frame, and the window keeps its outer top-left: taken away and given back,
+    // it is where it was.
     void setBorderStyle(BorderStyle style);
     // Show the minimize box and system menu only, never maximize (fixed windows).
     void setFixedBorderIcons();
@@ -40,6 +43,9 @@ public:
     // Shows the window modally and returns when it is hidden again.
     void showModal();
     bool isModalShowing() const { return modalDepth_ > 0; }
+    // Closes the window as the player's own way of closing it does (a window with a close
+    // picture overrides it to do what that picture does).
+    virtual void dismiss() { close(); }
 
 signals:
     void closeRequested();

@@ -151,6 +151,53 @@ private slots:
         QVERIFY(!(Form1->windowFlags() & Qt::FramelessWindowHint));
     }
 
+    // Under a real window manager (QT_QPA_PLATFORM=xcb) positions change when it reports them,
+    // after the command; each step waits for that before it looks.
+    void titleBarKeepsEveryWindowInPlace_data() {
+        QTest::addColumn<bool>("statisticsShown");
+        QTest::newRow("statistics window hidden") << false;
+        QTest::newRow("statistics window shown") << true;
+    }
+    void titleBarKeepsEveryWindowInPlace() {
+        QFETCH(bool, statisticsShown);
+        AppFixture f;
+        f.createShown();
+        auto step = [](int key) {
+            press(key);
+            QTest::qWait(300);
+        };
+        QTest::qWait(300);  // framed by then, if there is a window manager
+        Form1->move(300, 200);
+        step(Qt::Key_S);
+        QCOMPARE(FStatistic->pos(), Form1->pos());
+        // Where they are, read while shown: a window manager takes a hidden window's frame.
+        const QRect main = Form1->geometry(), stat = FStatistic->geometry();
+        const QPoint mainAt = Form1->pos(), statAt = FStatistic->pos();
+        QCOMPARE(mainAt, QPoint(300, 200));
+        if (!statisticsShown) step(Qt::Key_S);
+
+        // Without the title bar the statistics window opens over the main window, corner on
+        // corner, with its size.
+        step(Qt::Key_N);
+        QCOMPARE(Form1->borderStyle(), platform::BorderStyle::None);
+        QCOMPARE(Form1->pos(), mainAt);
+        QCOMPARE(Form1->size(), main.size());
+        if (!statisticsShown) step(Qt::Key_S);
+        QVERIFY(FStatistic->isVisible());
+        QCOMPARE(FStatistic->pos(), Form1->pos());
+        QCOMPARE(FStatistic->size(), stat.size());
+        if (!statisticsShown) step(Qt::Key_S);
+
+        // With it again, each window is where it was and has its size.
+        step(Qt::Key_N);
+        QCOMPARE(Form1->borderStyle(), platform::BorderStyle::Single);
+        QCOMPARE(Form1->geometry(), main);
+        QCOMPARE(Form1->pos(), mainAt);
+        if (!statisticsShown) step(Qt::Key_S);
+        QCOMPARE(FStatistic->geometry(), stat);
+        QCOMPARE(FStatistic->pos(), statAt);
+    }
+
     void menuBarOffAndOnWithShortcutsWorking() {
         AppFixture f;
         f.createShown();
