@@ -21,11 +21,20 @@ using platform::pixelFont;
 
 const QColor kLime(0x00, 0xFF, 0x00);
 const QColor kAqua(0x00, 0xFF, 0xFF);
+const QColor kBetter(0x00, 0xFF, 0x00);
+const QColor kWorse(0xFF, 0x60, 0x60);
 const QColor kPointsColour(0xFF, 0x00, 0x00);
 const QColor kReactionColour(0x00, 0x00, 0xFF);
 
 QString signedNumber(qint32 value) {
     return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
+}
+
+// A change from the session before, in lime when it is for the better and in red when not;
+// better is up for the Total Point, down for the reaction.
+QColor changeColour(qint32 change, bool upIsBetter) {
+    if (change == 0) return kAqua;
+    return (change > 0) == upIsBetter ? kBetter : kWorse;
 }
 
 QString signedSlope(double value) {
@@ -207,13 +216,15 @@ void SessionsTab::showSessions(const std::vector<Session>& sessions) {
         platform::setFigure(SessionTable, row, Games, QString::number(s.games));
         platform::setFigure(SessionTable, row, TotalPoint, QString::number(s.medianTotalPoint));
         platform::setFigure(SessionTable, row, TotalPointChange,
-                            row == 0 ? QString() : signedNumber(s.totalPointChange));
+                            row == 0 ? QString() : signedNumber(s.totalPointChange),
+                            changeColour(s.totalPointChange, true));
         const bool reaction = s.gamesWithCaptures > 0;
         platform::setFigure(SessionTable, row, Reaction,
                             reaction ? QString::number(s.medianReactionMs) : QStringLiteral("-"));
         const bool change = row > 0 && reaction && sessions[size_t(row) - 1].gamesWithCaptures > 0;
         platform::setFigure(SessionTable, row, ReactionChange,
-                            change ? signedNumber(s.reactionChangeMs) : QString());
+                            change ? signedNumber(s.reactionChangeMs) : QString(),
+                            changeColour(s.reactionChangeMs, false));
     }
     SessionTable->scrollToBottom();
 }
