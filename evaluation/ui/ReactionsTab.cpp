@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "evaluation/ui/AnalysisChart.h"
 #include "platform/ui/ChartStyle.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
@@ -14,8 +15,6 @@ using platform::pixelFont;
 
 namespace {
 
-const QColor kBarColour(0x00, 0x80, 0xFF);
-const QColor kBarEdge(0x00, 0x40, 0x80);
 const QColor kPercentileColour(0x00, 0x80, 0x00);
 const QColor kMedianColour(0xFF, 0x00, 0x00);
 const QColor kSlowestColour(0x80, 0x00, 0x80);
@@ -54,23 +53,15 @@ ReactionsTab::ReactionsTab(QWidget* parent) : QWidget(parent) {
     ReactionFigures->setTextFormat(Qt::RichText);
     ReactionFigures->setContentsMargins(6, 4, 6, 4);
 
-    ReactionChart =
-        chartstyle::newChartView(this, QStringLiteral("ReactionChart"),
-                                 QStringLiteral("Spread of reactions"), QMargins(2, 0, 2, 0));
+    ReactionChart = analysischart::newChartView(this, QStringLiteral("ReactionChart"),
+                                                QStringLiteral("Spread of reactions"));
     QChart* chart = ReactionChart->chart();
-    chart->setTitleFont(pixelFont(11, FontStyle::Bold));
-    chartstyle::setGradientBackground(chart, chartstyle::GradientFrom::Left);
-    chartstyle::setLegendShown(chart, true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(pixelFont(10));
 
     auto* bars = new QBarSeries();
     bars->setObjectName(QStringLiteral("HistogramSeries"));
     bars->setBarWidth(0.9);
-    HistogramBars = new QBarSet(QStringLiteral("captures"));
-    HistogramBars->setObjectName(QStringLiteral("HistogramBars"));
-    HistogramBars->setColor(kBarColour);
-    HistogramBars->setPen(QPen(kBarEdge, 1));
+    HistogramBars =
+        analysischart::newBars(QStringLiteral("captures"), QStringLiteral("HistogramBars"));
     bars->append(HistogramBars);
     chart->addSeries(bars);
 

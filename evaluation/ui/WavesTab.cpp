@@ -8,6 +8,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "evaluation/ui/AnalysisChart.h"
 #include "platform/ui/ChartStyle.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/FigureTable.h"
@@ -19,8 +20,6 @@ using platform::pixelFont;
 namespace {
 
 const QColor kLime(0, 255, 0);
-const QColor kBarColour(0x00, 0x80, 0xFF);
-const QColor kBarEdge(0x00, 0x40, 0x80);
 const QColor kMedianColour(0xFF, 0x00, 0x00);
 
 QString share(double percent) {
@@ -66,22 +65,15 @@ WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
     }
     showRow(WaveTable, evaluation::kWaveCount, none.whole, kLime);
 
-    WaveChart = chartstyle::newChartView(this, QStringLiteral("WaveChart"), QStringLiteral("Waves"),
-                                         QMargins(2, 0, 2, 0));
+    WaveChart =
+        analysischart::newChartView(this, QStringLiteral("WaveChart"), QStringLiteral("Waves"));
     QChart* chart = WaveChart->chart();
-    chart->setTitleFont(pixelFont(11, FontStyle::Bold));
-    chartstyle::setGradientBackground(chart, chartstyle::GradientFrom::Left);
-    chartstyle::setLegendShown(chart, true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(pixelFont(10));
 
     auto* bars = new QBarSeries();
     bars->setObjectName(QStringLiteral("CaptureShareSeries"));
     bars->setBarWidth(0.6);
-    CaptureShareBars = new QBarSet(QStringLiteral("captured, %"));
-    CaptureShareBars->setObjectName(QStringLiteral("CaptureShareBars"));
-    CaptureShareBars->setColor(kBarColour);
-    CaptureShareBars->setPen(QPen(kBarEdge, 1));
+    CaptureShareBars =
+        analysischart::newBars(QStringLiteral("captured, %"), QStringLiteral("CaptureShareBars"));
     for (int i = 0; i < evaluation::kWaveCount; ++i) CaptureShareBars->append(0);
     bars->append(CaptureShareBars);
     chart->addSeries(bars);
