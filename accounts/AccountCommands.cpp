@@ -2,10 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "accounts/HistoryFile.h"
 #include "accounts/RecordLine.h"
 #include "platform/Errors.h"
+#include "platform/QuestionBox.h"
 #include "platform/TextFile.h"
 
 namespace accounts {
@@ -13,6 +15,32 @@ namespace accounts {
 AccountCommands::AccountCommands(AccountView& view, HistoryList& history, platform::Clock& clock,
                                  platform::Registry& registry)
     : view_(view), history_(history), clock_(clock), registry_(registry) {}
+
+template <typename Steps>
+void AccountCommands::reportingFailure(const Steps& steps) {
+    try {
+        steps();
+    } catch (...) {
+        view_.setStatus(kStatusFailed);
+        throw;
+    }
+}
+
+void AccountCommands::startUpLoad(bool autoPreLoadOnStart) {
+    reportingFailure([&] { startUpLoadSteps(autoPreLoadOnStart); });
+}
+
+void AccountCommands::select() {
+    reportingFailure([this] { selectSteps(); });
+}
+
+void AccountCommands::remove() {
+    reportingFailure([this] { removeSteps(); });
+}
+
+void AccountCommands::add() {
+    reportingFailure([this] { addSteps(); });
+}
 
 void AccountCommands::openProfileKey() {
     registry_.setRootKey(platform::RootKey::LocalMachine);
@@ -33,15 +61,15 @@ void AccountCommands::reportLoad(const QString& name, LoadOutcome outcome, bool 
             const QString detailNote = details_.load(name, history_).note(history_.size() - 1);
             if (writeCurrent) registry_.writeString(kCurrentValue, name);
             view_.setCurrentName(name);
-            view_.setStatus(QStringLiteral("Loaded"));
-            logAccount(name, QStringLiteral("Loaded"));
+            view_.setStatus(kStatusLoaded);
+            logAccount(name, kStatusLoaded);
             if (!detailNote.isEmpty()) logAccount(name, detailNote);
             if (outcome == LoadOutcome::Passed) view_.fillCharts(history_.records());
             break;
         }
         case LoadOutcome::Failed:
             details_.clear();
-            view_.setStatus(QStringLiteral("WRONG key"));
+            view_.setStatus(kStatusWrongKey);
             view_.appendLog(clock_.longTimeText() +
                             QStringLiteral(" WRONG key? LogFile is damaged !!!"));
             break;
@@ -51,20 +79,20 @@ void AccountCommands::reportLoad(const QString& name, LoadOutcome outcome, bool 
 void AccountCommands::saveCurrent() {
     const QString name = view_.currentName();
     if (name.isEmpty() || history_.size() <= 1) return;
-    view_.setStatus(QStringLiteral("Saving..."));
-    logAccount(name, QStringLiteral("Saving..."));
+    view_.setStatus(kStatusSaving);
+    logAccount(name, kStatusSaving);
     // The history first: a detail file that failed to be written lacks games the history holds,
     // which a load passes over, rather than holding games the history does not.
     WriteHistory(history_, name, historyEncoding_);
     details_.write(name);
     history_.clear();
     details_.clear();
-    view_.setStatus(QStringLiteral("Saved"));
-    logAccount(name, QStringLiteral("Saved"));
+    view_.setStatus(kStatusSaved);
+    logAccount(name, kStatusSaved);
     view_.setCurrentName(QString());
 }
 
-void AccountCommands::startUpLoad(bool autoPreLoadOnStart) {
+void AccountCommands::startUpLoadSteps(bool autoPreLoadOnStart) {
     // Only one program runs on a data folder, so a temporary file is what a killed run left.
     platform::removeStaleTemporaryFiles(QStringLiteral("."), kAccountListFile);
     removeStaleHistoryTemporaries();
@@ -79,12 +107,12 @@ void AccountCommands::startUpLoad(bool autoPreLoadOnStart) {
     view_.setAccountNames(platform::readLines(kAccountListFile, &listEncoding_));
     if (!autoPreLoadOnStart || name.isEmpty()) return;
     history_.clear();
-    logAccount(name, QStringLiteral("Loading..."));
+    logAccount(name, kStatusLoading);
     const LoadOutcome outcome = LoadHistory(history_, name, &historyEncoding_);
     reportLoad(name, outcome, false);
 }
 
-void AccountCommands::select() {
+void AccountCommands::selectSteps() {
     view_.setStatus(QString());
     openProfileKey();
     saveCurrent();
@@ -93,23 +121,27 @@ void AccountCommands::select() {
     history_.clear();
     details_.clear();
     view_.clearCharts();  // nothing of the previous account stays on show
-    view_.setStatus(QStringLiteral("Loading..."));
+    view_.setStatus(kStatusLoading);
     const int row = view_.selectedAccount();
     const QStringList names = view_.accountNames();
     if (row < 0 || row >= names.size()) throw platform::ListIndexError(row);
     const QString name = names[row];
-    logAccount(name, QStringLiteral("Loading..."));
+    logAccount(name, kStatusLoading);
     historyEncoding_ = readHistoryInto(history_, name);
     view_.setShadowName(name);
     const LoadOutcome outcome = checkHistory(history_, name);
     reportLoad(name, outcome, true);
 }
 
-void AccountCommands::remove() {
+void AccountCommands::removeSteps() {
     const int row = view_.selectedAccount();
     QStringList names = view_.accountNames();
     if (row < 0 || row >= names.size()) throw platform::ListIndexError(row);
     const QString name = names[row];
+    // The current account goes with its games: asked once, and refused, nothing changes.
+    if (name == view_.currentName() && !platform::askQuestion(deleteCurrentQuestion(
+                                           name, std::max<qsizetype>(0, history_.size() - 1))))
+        return;
     names.removeAt(row);
     // The list goes first: a crash before the file is removed leaves a file of a name no longer
     // listed, which a later add of the name takes back; never an entry without its file. When
@@ -130,10 +162,10 @@ void AccountCommands::remove() {
         QFile::remove(historyFileName(name));
     }
     view_.removeAccountName(row);
-    view_.setStatus(QStringLiteral("Deleted"));
+    view_.setStatus(kStatusDeleted);
 }
 
-void AccountCommands::add() {
+void AccountCommands::addSteps() {
     const QString name = view_.newName();
     if (name.isEmpty()) return;
     if (!isSafeAccountName(name) || !fitsFileNameLimit(name)) {
@@ -164,7 +196,7 @@ void AccountCommands::add() {
     }
     view_.appendAccountName(name);
     view_.setNewName(QString());
-    view_.setStatus(QStringLiteral("Add"));
+    view_.setStatus(kStatusAdded);
 }
 
 void AccountCommands::exitSave() {
@@ -198,6 +230,8 @@ void AccountCommands::saveFinishedGame() {
     if (name.isEmpty() || history_.size() <= 1) return;
     WriteHistory(history_, name, historyEncoding_);
     details_.write(name);
+    // Kept, the game is charted with the others at once.
+    view_.fillCharts(history_.records());
 }
 
 }  // namespace accounts

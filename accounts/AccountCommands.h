@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 
+#include "accounts/AccountTexts.h"
 #include "accounts/DetailFile.h"
 #include "accounts/HistoryFile.h"
 #include "accounts/HistoryList.h"
@@ -36,16 +37,14 @@ public:
     virtual void clearCharts() = 0;
 };
 
-// Status words of our own, for names the add command refuses.
-inline const QString kStatusBadName = QStringLiteral("Bad name");
-inline const QString kStatusExists = QStringLiteral("Exists");
-
 inline const QString kProfileKey = QStringLiteral("\\Software\\Morvane\\Zinkat\\profile");
 inline const QString kCurrentValue = QStringLiteral("Current");
 inline const QString kAccountListFile = QStringLiteral("profile.ini");
 
 // The account manager: start-up load, select, delete, add and exit save, with the status word
-// and the log lines of every step. Errors of the library propagate to the handler wrapper.
+// and the log lines of every step. Errors of the library propagate to the handler wrapper; a
+// command they end shows "Failed". Deleting the current account asks first
+// (platform::askQuestion).
 class AccountCommands {
 public:
     AccountCommands(AccountView& view, HistoryList& history, platform::Clock& clock,
@@ -65,9 +64,9 @@ public:
     void appendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram,
                           const game::GameEvents& events);
     // Writes the current account's files at the end of a game (the history file, then the
-    // detail file), the lists staying in memory as they are; without a current account, or
-    // without a game in the list, it does nothing. A failed write throws and keeps the games in
-    // memory for the next save.
+    // detail file), the lists staying in memory as they are, and charts the games with the new
+    // one; without a current account, or without a game in the list, it does nothing. A failed
+    // write throws and keeps the games in memory for the next save.
     void saveFinishedGame();
 
     const RecordList& records() const { return history_.records(); }
@@ -76,6 +75,14 @@ public:
     const GameDetails& details() const { return details_; }
 
 private:
+    // Runs a command's steps; a command that ends in an error says so in the status word
+    // before the error goes on to the error box.
+    template <typename Steps>
+    void reportingFailure(const Steps& steps);
+    void startUpLoadSteps(bool autoPreLoadOnStart);
+    void selectSteps();
+    void removeSteps();
+    void addSteps();
     void openProfileKey();
     void logAccount(const QString& name, const QString& what);
     void reportLoad(const QString& name, LoadOutcome outcome, bool writeCurrent);

@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "platform/ui/ErrorMessageBox.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/QuestionMessageBox.h"
 
 void nameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("Zinkat"));
@@ -26,6 +27,7 @@ void prepareApplication() {
     QApplication::setDesktopFileName(QStringLiteral("com.morvane.Zinkat"));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installErrorMessageBox();
+    platform::installQuestionMessageBox();
     platform::installFaceStandIns();
 }
 

@@ -255,6 +255,7 @@ QString TFBrowserAnalize::currentName() const {
 void TFBrowserAnalize::setCurrentName(const QString& name) {
     EditCurName->setText(name);
     enableExport(!name.isEmpty());
+    emit currentAccountChanged(name);
 }
 
 void TFBrowserAnalize::setShadowName(const QString& name) {
@@ -262,6 +263,14 @@ void TFBrowserAnalize::setShadowName(const QString& name) {
 }
 
 void TFBrowserAnalize::setStatus(const QString& word) {
+    // Red is kept for what failed or was refused; a step done reads in green.
+    using accounts::StatusTone;
+    const StatusTone tone = accounts::statusTone(word);
+    setColours(Label2,
+               tone == StatusTone::Success    ? kLime
+               : tone == StatusTone::Progress ? kSilver
+                                              : kRed,
+               Qt::black, Fill::Parent, TextRoles::AndButtons);
     Label2->setText(word);
 }
 

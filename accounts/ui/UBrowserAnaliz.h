@@ -55,6 +55,9 @@ public:
     void AppendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram,
                           const game::GameEvents& events);
 
+    // Whether an account is current, so that a game played now is kept.
+    bool hasCurrentAccount() const { return !EditCurName->text().isEmpty(); }
+
     // The history list, as the "Data" tab shows it.
     accounts::HistoryList& historyList() { return history_; }
     const accounts::RecordList& records() const { return commands_->records(); }
@@ -100,6 +103,10 @@ public:
 
     // "Help".
     QPlainTextEdit* Memo2;
+
+signals:
+    // An account became current, or none is (an empty name).
+    void currentAccountChanged(const QString& name);
 
 private:
     void buildProfileTab(QWidget* tab);

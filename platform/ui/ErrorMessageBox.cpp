@@ -4,14 +4,20 @@
 #include <QMessageBox>
 
 #include "platform/ErrorBox.h"
+#include "platform/ui/BoxText.h"
 
 namespace platform {
 
+std::unique_ptr<QMessageBox> errorMessageBox(const QString& message) {
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::Critical, boxTitle(), wrappableText(message),
+                                      QMessageBox::Ok, QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
 void showErrorMessageBox(const QString& message) {
-    const QString title = QApplication::applicationDisplayName().isEmpty()
-                              ? QStringLiteral("Zinkat")
-                              : QApplication::applicationDisplayName();
-    QMessageBox::critical(QApplication::activeWindow(), title, message);
+    errorMessageBox(message)->exec();
 }
 
 void installErrorMessageBox() {

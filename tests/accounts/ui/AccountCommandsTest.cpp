@@ -3,6 +3,7 @@
 #include "BrowserFixture.h"
 #include "accounts/HistoryFile.h"
 #include "accounts/RecordLine.h"
+#include "platform/QuestionBox.h"
 #include "platform/TextFile.h"
 #include "support/TestRegistry.h"
 
@@ -171,7 +172,7 @@ private slots:
                  QStringList{"Cannot create file " + (broken == u"log" ? "log/Bob.log" : broken)});
         QCOMPARE(f.window->LBprofile->count(), 1);
         QCOMPARE(f.window->EditNewName->text(), QStringLiteral("Bob"));
-        QCOMPARE(f.status(), QString());
+        QCOMPARE(f.status(), accounts::kStatusFailed);
         QVERIFY(!QFileInfo::exists("log/Bob.log"));
         if (broken == u"log") {
             QCOMPARE(fileLines("profile.ini"), QStringList{"Ann"});
@@ -186,6 +187,33 @@ private slots:
         QCOMPARE(fileLines("profile.ini"), (QStringList{"Ann", "Bob"}));
         QCOMPARE(fileLines("log/Bob.log"), QStringList{creationLine("Bob")});
         QVERIFY(f.errors.messages().isEmpty());
+    }
+
+    // A step done reads in green; a refusal or failure stays red, the colour of failure.
+    void statusWordsInTheirColours() {
+        BrowserFixture f;
+        f.create();
+        auto colour = [&f] { return f.window->Label2->palette().color(QPalette::WindowText); };
+        const QColor green(0x00, 0xFF, 0x00), red(0xFF, 0x00, 0x00);
+        f.add("Bob");
+        QCOMPARE(f.status(), QStringLiteral("Add"));
+        QCOMPARE(colour(), green);
+        f.add("Bob");
+        QCOMPARE(f.status(), accounts::kStatusExists);
+        QCOMPARE(colour(), red);
+        f.select("Bob");
+        QCOMPARE(f.status(), QStringLiteral("Loaded"));
+        QCOMPARE(colour(), green);
+        f.add("a/b");
+        QCOMPARE(f.status(), accounts::kStatusBadName);
+        QCOMPARE(colour(), red);
+        f.window->LBprofile->clearSelection();
+        BrowserFixture::press(f.window->LabelSelect);
+        QCOMPARE(f.status(), accounts::kStatusFailed);
+        QCOMPARE(colour(), red);
+        for (const QString& word : {accounts::kStatusSaved, accounts::kStatusDeleted})
+            QCOMPARE(accounts::statusTone(word), accounts::StatusTone::Success);
+        QCOMPARE(accounts::statusTone(accounts::kStatusWrongKey), accounts::StatusTone::Failure);
     }
 
     void selectingANewAccountIsShort() {
@@ -214,7 +242,7 @@ private slots:
         f.select("Bob");
         f.playGame(40);
         QCOMPARE(f.data().size(), 2);
-        QCOMPARE(f.chartedGames(), 0);  // a new game is charted only with the next load
+        QCOMPARE(f.chartedGames(), 1);  // kept, the game is charted at once
         f.clock.advance(5000);
         f.select("Ann");
         QCOMPARE(f.log().mid(3, 2),
@@ -267,11 +295,17 @@ private slots:
         f.playGame(90);
         QCOMPARE(f.data().size(), 5);
         QCOMPARE(f.data().last().left(3), QStringLiteral("090"));
-        QCOMPARE(f.chartedGames(), 3);
+        // Kept at once, it is charted at once, after the others.
+        for (int s = 1; s <= 18; ++s) {
+            QLineSeries* series = f.window->Series(s);
+            QCOMPARE(series->count(), 4);
+            QCOMPARE(series->at(3), QPointF(3, 90 + field[s - 1]));
+        }
     }
 
-    // The end of a game writes the current account's file at once; the list, the log, the
-    // status and the charts stay as they were.
+    // The end of a game writes the current account's file at once and charts the game; the
+    // list, the log and the status stay as they were. A game with no account current is
+    // neither written nor charted.
     void aFinishedGameIsSavedAtOnce() {
         BrowserFixture f;
         platform::writeLines("profile.ini", {"Bob"});
@@ -280,6 +314,7 @@ private slots:
         f.create();
         f.playGame(30);  // no account current: nothing is written
         QCOMPARE(WorkingDir::bytes("log/Bob.log"), bob);
+        QCOMPARE(f.chartedGames(), 0);
         QCOMPARE(QDir("log").entryList(QDir::Files), QStringList{"Bob.log"});
 
         f.select("Bob");
@@ -298,7 +333,8 @@ private slots:
         QCOMPARE(f.log(), log);
         QCOMPARE(f.status(), QStringLiteral("Loaded"));
         QCOMPARE(f.currentName(), QStringLiteral("Bob"));
-        QCOMPARE(f.chartedGames(), 1);
+        QCOMPARE(f.chartedGames(), 2);
+        QCOMPARE(f.window->Series(15)->at(1), QPointF(1, 24));  // its Total Point
         QVERIFY(f.errors.messages().isEmpty());
 
         // The switch saves the same content again.
@@ -373,7 +409,8 @@ private slots:
         QCOMPARE(f.currentName(), QString());
         QCOMPARE(f.current(), QString());
         QCOMPARE(f.data(), QStringList());
-        QCOMPARE(f.status(), QStringLiteral("Loading..."));
+        // The word says the select failed, not that a load goes on.
+        QCOMPARE(f.status(), accounts::kStatusFailed);
     }
 
     void damagedHistoryFails() {
@@ -440,7 +477,12 @@ private slots:
         f.select("Bob");
         QCOMPARE(f.chartedGames(), 1);
         f.playGame(20);
+        const platform::QuestionRecorder yes(true);
         f.remove("Bob");
+        // Asked once, with the account's name and its games.
+        QCOMPARE(yes.questions(), QStringList{accounts::deleteCurrentQuestion("Bob", 2)});
+        QVERIFY(yes.questions()[0].contains(QStringLiteral("«Bob»")));
+        QVERIFY(yes.questions()[0].contains(QStringLiteral(": 2.")));
         QCOMPARE(f.status(), QStringLiteral("Deleted"));
         QCOMPARE(f.currentName(), QString());
         QCOMPARE(f.data(), QStringList());
@@ -450,6 +492,48 @@ private slots:
         QCOMPARE(f.current(), QStringLiteral("Bob"));
         f.destroy();
         QVERIFY(!QFileInfo::exists("log/Bob.log"));  // nothing is saved for it at the end
+    }
+
+    // Refused, a delete of the current account leaves everything as it was: the files byte for
+    // byte, the store, the list, the games in memory, the charts, the status and the log. An
+    // account that is not current goes without a question.
+    void refusingTheDeleteKeepsEverything() {
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Ann", "Bob"});
+        WorkingDir::saveAccount("Bob", {WorkingDir::gameLine(10), WorkingDir::gameLine(30)});
+        f.create();
+        f.select("Bob");
+        f.playGame(20);
+        const QStringList files{"profile.ini", "log/Bob.log", "log/Ann.log", f.wd.storeFile()};
+        platform::writeLines("log/Ann.log", {creationLine("Ann")});
+        auto bytesOf = [&files] {
+            QList<QByteArray> all;
+            for (const QString& file : files) all << WorkingDir::bytes(file);
+            return all;
+        };
+        const QList<QByteArray> before = bytesOf();
+        const QStringList history = f.data(), log = f.log();
+        const QString status = f.status();
+        const QList<QPointF> total = f.window->Series(15)->points();
+
+        platform::QuestionRecorder no(false);
+        f.remove("Bob");
+        QCOMPARE(no.questions(), QStringList{accounts::deleteCurrentQuestion("Bob", 3)});
+        QCOMPARE(bytesOf(), before);
+        QCOMPARE(f.currentName(), QStringLiteral("Bob"));
+        QCOMPARE(f.data(), history);
+        QCOMPARE(f.window->Series(15)->points(), total);
+        QCOMPARE(total.size(), 3);
+        QCOMPARE(f.window->LBprofile->count(), 2);
+        QCOMPARE(f.window->LBprofile->currentItem()->text(), QStringLiteral("Bob"));
+        QCOMPARE(f.status(), status);
+        QCOMPARE(f.log(), log);
+        QVERIFY(f.errors.messages().isEmpty());
+
+        no.setAnswer(true);
+        f.remove("Ann");
+        QCOMPARE(no.questions().size(), 1);
+        QCOMPARE(fileLines("profile.ini"), QStringList{"Bob"});
     }
 
     // A delete writes the list before it removes the file: when the list cannot be written,
@@ -471,8 +555,8 @@ private slots:
         QCOMPARE(f.window->LBprofile->count(), 2);
         QCOMPARE(f.currentName(), QStringLiteral("Bob"));
         QCOMPARE(f.data(), history);
-        QCOMPARE(f.chartedGames(), 1);
-        QCOMPARE(f.status(), QStringLiteral("Loaded"));
+        QCOMPARE(f.chartedGames(), 2);
+        QCOMPARE(f.status(), accounts::kStatusFailed);
     }
 
     // A hand-edited list may name an account twice; deleting one entry keeps the file of the
@@ -499,7 +583,7 @@ private slots:
         QCOMPARE(f.errors.messages(), QStringList{"List index out of bounds (-1)"});
         QCOMPARE(f.window->LBprofile->count(), 1);
         QCOMPARE(fileLines("profile.ini"), QStringList{"Ann"});
-        QCOMPARE(f.status(), QString());
+        QCOMPARE(f.status(), accounts::kStatusFailed);
     }
 
     // The account list is read in UTF-8 or, where its bytes are none, in Windows-1251, and
@@ -723,7 +807,7 @@ private slots:
         QCOMPARE(WorkingDir::bytes("log/Bob.log"), before);
         QCOMPARE(f.data(), history);
         QCOMPARE(f.currentName(), QStringLiteral("Bob"));
-        QCOMPARE(f.status(), QStringLiteral("Saving..."));
+        QCOMPARE(f.status(), accounts::kStatusFailed);
 
         QDir("log").removeRecursively();
         f.errors.clear();

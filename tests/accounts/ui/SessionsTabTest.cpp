@@ -56,8 +56,8 @@ private slots:
         appendGame(f, 130, last);
         const QString lastTime = f.clock.longTimeText();
         const accounts::SessionsTab& t = *f.window->Sessions;
-        // Shown when the charts are filled: at the next load.
-        QCOMPARE(t.SessionTable->rowCount(), 0);
+        // Shown when the charts are filled: as each game is kept, and again at the next load.
+        QCOMPARE(t.SessionTable->rowCount(), 2);
         f.select(QStringLiteral("Ann"));
         QCOMPARE(f.errors.messages(), QStringList());
 
