@@ -1,8 +1,11 @@
 #include "app/ULic.h"
 
+#include <QFrame>
+#include <QKeyEvent>
 #include <QStringList>
 
 #include "app/Unit1.h"
+#include "platform/ErrorBox.h"
 #include "platform/ui/Colours.h"
 
 TFLicensing* FLicensing = nullptr;
@@ -46,6 +49,32 @@ TFLicensing::TFLicensing() {
     Image1->setGeometry(264, 88, 44, 30);
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setOnClick([this] { Image1Click(); });
+
+    // A thin frame in the colour of the field's metal pieces, so the splash reads as a window
+    // on the black field rather than as loose text. It lies over everything and takes no press.
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setLineWidth(2);
+    QPalette metal = frame->palette();
+    metal.setColor(QPalette::WindowText, QColor(0x70, 0x78, 0x78));
+    frame->setPalette(metal);
+    frame->setGeometry(rect());
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->raise();
+}
+
+void TFLicensing::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            platform::runHandler([this] { Image1Click(); });
+            return;
+        default:
+            platform::Form::keyPressEvent(event);
+    }
 }
 
 void TFLicensing::Image1Click() {

@@ -15,6 +15,10 @@ public:
 
     QPlainTextEdit* MemoLic;
     platform::Picture* Image1;
+
+protected:
+    // Esc and Enter close the splash as its close picture does.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern TFLicensing* FLicensing;

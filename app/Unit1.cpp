@@ -7,6 +7,7 @@
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/ChangeLog.h"
 #include "app/FieldControls.h"
+#include "app/PlayerTexts.h"
 #include "app/ULic.h"
 #include "app/Uaboutme.h"
 #include "evaluation/ui/UStatistic.h"
@@ -128,10 +129,21 @@ void TForm1::buildField() {
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
     ScrollBar1->setRange(0, 150);  // the design position comes with the settings' defaults
     ScrollBar1->setSingleStep(1);
-    ScrollBar1->setGeometry(224, 0, 241, 8);
+    // Tall enough to take hold of, and named beside it; the values are the setting's own.
+    ScrollBar1->setGeometry(224, 0, 241, 16);
+    ScrollBar1->setToolTip(kTransparencyHint);
     ScrollBar1->hide();
     connect(ScrollBar1, &QScrollBar::valueChanged, this,
             [this] { platform::runHandler([this] { ScrollBar1Change(); }); });
+
+    LTransparency = new platform::ClickLabel(kTransparencyCaption, field_);
+    LTransparency->setObjectName(QStringLiteral("LTransparency"));
+    LTransparency->setFont(platform::pixelFont(10));
+    platform::setColours(LTransparency, QColor(0x00, 0xFF, 0x00), Qt::black);
+    LTransparency->setAlignment(Qt::AlignCenter);
+    LTransparency->setGeometry(224, 16, 241, 13);
+    LTransparency->setToolTip(kTransparencyHint);
+    LTransparency->hide();
 
     MemoChangeLog = new QPlainTextEdit(field_);
     MemoChangeLog->setObjectName(QStringLiteral("MemoChangeLog"));

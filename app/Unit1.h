@@ -77,6 +77,7 @@ public:
     platform::Picture* Image11;
     QLabel* LVersion;
     QScrollBar* ScrollBar1;
+    QLabel* LTransparency;  // names the scroll bar while it is shown
     QPlainTextEdit* MemoChangeLog;
 
     // Menu.

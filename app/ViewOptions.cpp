@@ -18,6 +18,7 @@ void resizeOuter(platform::Form& window, int dw, int dh) {
 
 void TForm1::BendFormValueClick() {
     ScrollBar1->setVisible(BendFormValue->isChecked());
+    LTransparency->setVisible(ScrollBar1->isVisibleTo(field()));
 }
 
 void TForm1::BendFormClick() {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "platform/Opacity.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
 
@@ -71,7 +72,7 @@ void Form::setAlphaBlendValue(quint8 level) {
 }
 
 void Form::applyOpacity() {
-    setWindowOpacity(alphaBlend_ ? alphaLevel_ / 255.0 : 1.0);
+    setWindowOpacity(alphaBlend_ ? shownOpacity(alphaLevel_) : 1.0);
 }
 
 void Form::centreOver(const Form& other) {

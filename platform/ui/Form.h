@@ -7,8 +7,8 @@ namespace platform {
 enum class BorderStyle { Single, None };
 
 // A top-level window as the program's windows expect it: an outer size that counts the frame,
-// alpha blending kept as a switch and a level, hiding on close, and modal showing with a
-// nested event loop.
+// alpha blending kept as a switch and a level (shown as platform::shownOpacity gives it),
+// hiding on close, and modal showing with a nested event loop.
 class Form : public QWidget {
     Q_OBJECT
 public:

@@ -166,6 +166,44 @@ private slots:
         FLicensing->removeEventFilter(&counter);
     }
 
+    void keysOnTheSplash_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter) << true;
+        QTest::newRow("a letter") << int(Qt::Key_Q) << false;
+    }
+    void keysOnTheSplash() {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        AppFixture f;
+        f.create();
+        Form1->BendForm->setChecked(true);
+        bool closedByKey = false, applied = false;
+        QVERIFY(passCreditsSplash([&] {
+            activate(FLicensing);
+            QWidget* target =
+                QApplication::focusWidget() ? QApplication::focusWidget() : FLicensing;
+            QTest::keyClick(target, Qt::Key(key));
+            closedByKey = FLicensing->isHidden();
+            applied = Form1->alphaBlend();
+        }));
+        QCOMPARE(closedByKey, closes);
+        QCOMPARE(applied, closes);  // as the close picture does: the switch takes effect
+    }
+
+    void theSplashHasAFrame() {
+        AppFixture f;
+        f.create();
+        auto* frame = FLicensing->findChild<QFrame*>(QStringLiteral("Frame"));
+        QVERIFY(frame);
+        QCOMPARE(frame->geometry(), FLicensing->rect());
+        QCOMPARE(frame->frameShape(), QFrame::Box);
+        QVERIFY(frame->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(FLicensing->childAt(264 + 22, 88 + 15), FLicensing->Image1);
+    }
+
     void creditsText() {
         AppFixture f;
         f.create();

@@ -4,6 +4,7 @@
 #include "CreditsSplash.h"
 #include "app/Unit1.h"
 #include "evaluation/ui/UStatistic.h"
+#include "platform/Opacity.h"
 #include "platform/Registry.h"
 #include "support/TestRegistry.h"
 
@@ -21,6 +22,11 @@ void activate(QWidget* w) {
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
     activate(Form1);
     QTest::keyClick(Form1, Qt::Key(key), modifiers);
+}
+
+// The opacity a window shows at a level, in the 8 bits the window keeps it in.
+qreal shown(int level) {
+    return int(platform::shownOpacity(quint8(level)) * 255) / 255.0;
 }
 
 QSize outerSize(const platform::Form& w) {
@@ -62,7 +68,7 @@ private slots:
         QCOMPARE(Form1->BendForm->isChecked(), flips);
         QCOMPARE(Form1->alphaBlend(), flips);
         QCOMPARE(FStatistic->alphaBlend(), flips);
-        QCOMPARE(Form1->windowOpacity(), flips ? 225 / 255.0 : 1.0);
+        QCOMPARE(Form1->windowOpacity(), flips ? shown(225) : 1.0);
         press(Qt::Key_B);
         QVERIFY(!Form1->BendForm->isChecked());
         QVERIFY(!Form1->alphaBlend());
@@ -108,15 +114,21 @@ private slots:
         f.createShown();
         press(Qt::Key_V);
         QVERIFY(Form1->ScrollBar1->isVisible());
+        // Named, with a hint, and tall enough to take hold of.
+        QVERIFY(Form1->LTransparency->isVisible());
+        QVERIFY(!Form1->LTransparency->text().isEmpty());
+        QVERIFY(!Form1->ScrollBar1->toolTip().isEmpty());
+        QVERIFY(Form1->ScrollBar1->height() >= 16);
         Form1->ScrollBar1->setValue(position);
         QCOMPARE(int(Form1->alphaBlendValue()), level);
         QCOMPARE(int(FStatistic->alphaBlendValue()), level);
         // Nothing to see while transparency is off; turning it on shows the level at once.
         QCOMPARE(Form1->windowOpacity(), 1.0);
         press(Qt::Key_B);
-        QCOMPARE(Form1->windowOpacity(), level / 255.0);
+        QCOMPARE(Form1->windowOpacity(), shown(level));
         press(Qt::Key_V);
         QVERIFY(Form1->ScrollBar1->isHidden());
+        QVERIFY(Form1->LTransparency->isHidden());
     }
 
     void titleBarOffAndOn() {
