@@ -1,4 +1,5 @@
 #include "accounts/ui/UBrowserAnaliz.h"
+#include "app/PlayerTexts.h"
 #include "app/Unit1.h"
 #include "evaluation/GameAnalysis.h"
 #include "evaluation/ui/UStatistic.h"
@@ -14,6 +15,7 @@ void TForm1::evaluateGame() {
          FStatistic->STTPoint->text(), FStatistic->EditAccureDynamic->text(),
          FStatistic->EditCaptureDynamic->text(), FStatistic->EditeactionDynamic->text()},
         FStatistic->ActionHistogram, game_->events());
+    FStatistic->showNote(FBrowserAnalize->hasCurrentAccount() ? QString() : kNotKeptStatistics);
     FStatistic->move(left(), top());
     FStatistic->show();
 }

@@ -41,6 +41,10 @@ TForm1::TForm1(const Services& services) : services_(services) {
         timer = services.timers->createTimer();
         timer->setInterval(65);
     }
+    // Shows the game's progress while it runs; it reads the rules and changes nothing of them.
+    ProgressTimer = services.timers->createTimer();
+    ProgressTimer->setInterval(250);
+    ProgressTimer->setHandler([this] { showProgress(); });
 
     buildField();
     buildMenu();
@@ -118,6 +122,23 @@ void TForm1::buildField() {
     Image9 = picture("Image9", "frame_right.jpg", {616, 352, 23, 114}, false);
     Image10 = picture("Image10", "frame_bottom.jpg", {384, 512, 198, 13}, true);
     Image11 = picture("Image11", "frame_bottom_mid.jpg", {440, 488, 72, 21}, false);
+
+    // The notes of the game: under the start picture, that games are not kept while no account
+    // is current; on the score plate, the wave and the time left while a game runs. They take
+    // their own presses, as the score does.
+    auto note = [this](const char* name, QRect place, const QColor& colour) {
+        auto* label = new platform::ClickLabel(QString(), field_);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFont(platform::pixelFont(10));
+        platform::setColours(label, colour);
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(place);
+        label->hide();
+        return label;
+    };
+    LNotKept = note("LNotKept", {120, 274, 400, 14}, QColor(0xE0, 0xB0, 0x40));
+    LNotKept->setText(kNotKeptAtStart);
+    LProgress = note("LProgress", {108, 475, 80, 14}, QColor(0x80, 0xE0, 0x80));
 
     LVersion = new QLabel(field_);
     LVersion->setObjectName(QStringLiteral("LVersion"));
@@ -326,6 +347,21 @@ void TForm1::setScoreCaption(const QString& caption) {
 
 void TForm1::setStartPictureVisible(bool visible) {
     Bstart->setVisible(visible);
+    // The start picture goes when a game starts and comes back when it ends.
+    ProgressTimer->setEnabled(!visible);
+    LProgress->setVisible(!visible);
+    if (!visible) showProgress();
+    updateNotKept();
+}
+
+void TForm1::showProgress() {
+    const game::GameProgress p = game_->progress();
+    LProgress->setText(progressText(p.wave, game::kWaveCount, p.msecsLeft));
+}
+
+void TForm1::updateNotKept() {
+    const bool kept = FBrowserAnalize && FBrowserAnalize->hasCurrentAccount();
+    LNotKept->setVisible(!kept && Bstart->isVisibleTo(field_));
 }
 
 bool TForm1::soundCapturedOn() const {

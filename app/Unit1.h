@@ -59,6 +59,9 @@ public:
 
     game::Game& game() { return *game_; }
     QWidget* field() const;
+    // Shows or hides the note that games are not kept, as the start picture and the current
+    // account stand.
+    void updateNotKept();
 
     // Controls.
     platform::Picture* Image3;
@@ -78,6 +81,8 @@ public:
     QLabel* LVersion;
     QScrollBar* ScrollBar1;
     QLabel* LTransparency;  // names the scroll bar while it is shown
+    QLabel* LNotKept;       // games are not kept: no account is current
+    QLabel* LProgress;      // the wave and the time left of the game running
     QPlainTextEdit* MemoChangeLog;
 
     // Menu.
@@ -110,6 +115,7 @@ public:
     std::unique_ptr<platform::Timer> TweekerON;
     // The timers size, size2 .. size8 of targets 1 to 8.
     std::array<std::unique_ptr<platform::Timer>, game::kTargetCount> sizeTimers;
+    std::unique_ptr<platform::Timer> ProgressTimer;
 
     // game::GameView
     void appendStartTimeLine(const QString& line) override;
@@ -140,6 +146,7 @@ private:
                      bool checksItself = false, bool checked = false, bool checkable = false);
     void layoutClient();
     void closeModalInformation(const QAction* command);
+    void showProgress();
 
     Services services_;
     PlayingField* field_;

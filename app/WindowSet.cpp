@@ -20,6 +20,9 @@ WindowSet::WindowSet(const Services& services) {
         [] { FStatistic->FormCreate(Form1->BendForm->isChecked(), Form1->ScrollBar1->value()); });
     FBrowserAnalize = new TFBrowserAnalize(*services.clock, services.storeFile);
     runHandler([] { FBrowserAnalize->FormCreate(Form1->AutoPreLoadOnStart->isChecked()); });
+    QObject::connect(FBrowserAnalize, &TFBrowserAnalize::currentAccountChanged, Form1,
+                     &TForm1::updateNotKept);
+    Form1->updateNotKept();
     new MenuEverywhere(Form1->actions(), {FLicensing, FAboutMe, FStatistic, FBrowserAnalize},
                        Form1);
 }

@@ -17,9 +17,10 @@ void Game::connectTimers() {
 
 void Game::StartGame() {
     view_.appendStartTimeLine(clock_.longTimeText());
-    timers_.tweekerOn->setInterval(1200);
+    timers_.tweekerOn->setInterval(kPauseAtStartMsecs);
     const qint64 msBeforeStart = clock_.gameMsecs();
     clock_.startGameTime();
+    waveEnteredMsecs_ = clock_.gameMsecs();
     eventLog_.startGame(clock_.gameStart(), msBeforeStart);
     state_.CaptureTimeLog[0] = now();
     state_.CaptureLogLength = 0;
@@ -90,7 +91,8 @@ void Game::retire(int k) {
     if (state_.WaveSize != k) return;
     ++state_.WaveSize;
     state_.NextTarget = 1;
-    timers_.tweekerOn->setInterval(timers_.tweekerOn->interval() + 200);
+    waveEnteredMsecs_ = clock_.gameMsecs();
+    timers_.tweekerOn->setInterval(timers_.tweekerOn->interval() + kPauseStepMsecs);
     timers_.tweekerOn->setEnabled(true);
 }
 
@@ -99,6 +101,10 @@ void Game::endGame() {
     for (int k = 1; k <= kTargetCount; ++k) targetTimer(k).setEnabled(false);
     for (int k = 1; k <= kTargetCount; ++k) target(k).setSpriteVisible(false);
     view_.evaluateGame();
+}
+
+GameProgress Game::progress() const {
+    return progressOf(state_, timers_.tweeker->interval(), clock_.gameMsecs() - waveEnteredMsecs_);
 }
 
 void Game::TweekerTimer() {

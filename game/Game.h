@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/EventLog.h"
+#include "game/GameProgress.h"
 #include "game/GameState.h"
 #include "game/PlacementGenerator.h"
 #include "game/Sprite.h"
@@ -51,6 +52,9 @@ public:
     void recordMiss(QPoint at = {});  // a press on the bare field
     void PlayCaptureSound();
 
+    // The wave of the game and the time it has left, as far as its schedule tells.
+    GameProgress progress() const;
+
     GameState& state() { return state_; }
     const GameState& state() const { return state_; }
     // Every appearance, capture and miss of the game started last.
@@ -73,6 +77,7 @@ private:
     GameState state_;
     EventLog eventLog_;
     PlacementGenerator generator_;
+    qint64 waveEnteredMsecs_ = 0;  // on the game's clock
 };
 
 }  // namespace game

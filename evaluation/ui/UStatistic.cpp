@@ -417,6 +417,13 @@ void TFStatistic::buildMainTab() {
     setColours(STTPoint, kRed);
     STTPoint->move(216, 432);
     STTPoint->resize(std::max(19, STTPoint->sizeHint().width()), 36);
+
+    // Between the figure and the Ok picture, small and amber: seen, not shouting.
+    LNote = newLabel(TabSheet1, "LNote", QString(), 292, 432, 10, QColor(0xE0, 0xB0, 0x40));
+    LNote->setWordWrap(true);
+    LNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    place(LNote, 292, 432, 186, 34);
+    LNote->hide();
 }
 
 void TFStatistic::buildActionTab() {
@@ -533,6 +540,11 @@ void TFStatistic::FormCreate(bool bendForm, int scrollPosition) {
 
 void TFStatistic::Image1Click() {
     close();
+}
+
+void TFStatistic::showNote(const QString& note) {
+    LNote->setText(note);
+    LNote->setVisible(!note.isEmpty());
 }
 
 void TFStatistic::EvaluateGame(const game::GameState& state) {

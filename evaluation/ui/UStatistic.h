@@ -43,6 +43,9 @@ public:
     // Shows what the events of the game show beyond its figures: its waves, the spread of its
     // reactions and the map of the field.
     void ShowGameAnalysis(const game::GameEvents& events, const evaluation::GameAnalysis& analysis);
+    // A note under the figures of the main tab (that the game was not kept, and why); an empty
+    // note hides it.
+    void showNote(const QString& note);
 
     // Set by each evaluation; the game record takes the histogram.
     evaluation::ActionHistogramCells ActionHistogram{};
@@ -66,6 +69,7 @@ public:
     QPlainTextEdit* Memo3 = nullptr;
     QLabel* StaticText1 = nullptr;
     QLabel* STTPoint = nullptr;
+    QLabel* LNote = nullptr;
     std::array<QLabel*, 16> Label{};  // Label[1] is Label1 ... Label[15] is Label15
     QLineEdit* EditIn = nullptr;
     QLineEdit* EditOut = nullptr;

@@ -1,0 +1,111 @@
+#include <QTest>
+
+#include "AppFixture.h"
+#include "accounts/ui/UBrowserAnaliz.h"
+#include "app/PlayerTexts.h"
+#include "app/Unit1.h"
+#include "evaluation/ui/UStatistic.h"
+#include "game/GameProgress.h"
+#include "platform/QuestionBox.h"
+#include "support/TestRegistry.h"
+
+namespace {
+
+void press(QWidget* w) {
+    QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
+    QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void addAndSelect(const QString& name) {
+    FBrowserAnalize->EditNewName->setText(name);
+    press(FBrowserAnalize->LabelAdd);
+    FBrowserAnalize->LBprofile->setCurrentItem(
+        FBrowserAnalize->LBprofile->findItems(name, Qt::MatchExactly).value(0));
+    press(FBrowserAnalize->LabelSelect);
+}
+
+bool shown(QWidget* w) {
+    return w->isVisibleTo(w->window());
+}
+
+}  // namespace
+
+class PlayerNotesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // While no account is current the player is told, under the start picture and after the
+    // game on the statistics window, that games are not kept and how to make an account.
+    void gamesNotKeptAreSaidSo() {
+        AppFixture f;
+        f.createShown();
+        QVERIFY(shown(Form1->LNotKept));
+        QCOMPARE(Form1->LNotKept->text(), kNotKeptAtStart);
+        QVERIFY(Form1->LNotKept->text().contains(QStringLiteral("Ctrl+A")));
+        // It lies under the start picture, clear of it.
+        QVERIFY(Form1->LNotKept->geometry().top() >= Form1->Bstart->geometry().bottom());
+
+        press(Form1->Bstart);
+        QVERIFY(!shown(Form1->LNotKept));  // the game's targets have the field
+        QVERIFY(f.runGame());
+        QVERIFY(shown(Form1->LNotKept));
+        QVERIFY(shown(FStatistic->LNote));
+        QCOMPARE(FStatistic->LNote->text(), kNotKeptStatistics);
+
+        addAndSelect(QStringLiteral("Bob"));
+        QVERIFY(!shown(Form1->LNotKept));
+        press(Form1->Bstart);
+        QVERIFY(f.runGame());
+        QVERIFY(!shown(Form1->LNotKept));
+        QVERIFY(!shown(FStatistic->LNote));  // kept: nothing to say
+
+        // Deleting the current account leaves none: the note is back.
+        const platform::QuestionRecorder yes(true);
+        press(FBrowserAnalize->LabelDelete);
+        QCOMPARE(yes.questions().size(), 1);
+        QVERIFY(shown(Form1->LNotKept));
+        QCOMPARE(f.errors.messages(), QStringList());
+    }
+
+    // The wave and the time left, on the score plate while a game runs, from the rules' state.
+    void progressDuringAGame() {
+        AppFixture f;
+        f.createShown();
+        QVERIFY(!shown(Form1->LProgress));
+        press(Form1->Bstart);
+        QVERIFY(shown(Form1->LProgress));
+        QCOMPARE(Form1->LProgress->text(), QStringLiteral("волна 1/8 2:46"));
+        // On the frame, beneath nothing of the field: the score plate holds it.
+        QVERIFY(Form1->Image7->geometry().contains(Form1->LProgress->geometry()));
+
+        QVERIFY(f.scheduler.runUntil([] { return Form1->game().state().WaveSize == 3; }, 100'000));
+        f.scheduler.advance(300);  // the next showing
+        const game::GameProgress p = Form1->game().progress();
+        QCOMPARE(p.wave, 3);
+        QCOMPARE(Form1->LProgress->text(), progressText(3, 8, p.msecsLeft));
+        QVERIFY(Form1->LProgress->text().startsWith(QStringLiteral("волна 3/8 ")));
+
+        QVERIFY(f.runGame());
+        QVERIFY(!shown(Form1->LProgress));
+        QVERIFY(!Form1->ProgressTimer->enabled());
+    }
+
+    void progressTexts_data() {
+        QTest::addColumn<int>("wave");
+        QTest::addColumn<qint64>("msecsLeft");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start") << 1 << qint64(165104) << QStringLiteral("волна 1/8 2:46");
+        QTest::newRow("a second and a bit")
+            << 8 << qint64(1001) << QStringLiteral("волна 8/8 0:02");
+        QTest::newRow("whole seconds") << 5 << qint64(60000) << QStringLiteral("волна 5/8 1:00");
+        QTest::newRow("end") << 8 << qint64(0) << QStringLiteral("волна 8/8 0:00");
+    }
+    void progressTexts() {
+        QFETCH(int, wave);
+        QFETCH(qint64, msecsLeft);
+        QTEST(progressText(wave, 8, msecsLeft), "text");
+    }
+};
+
+ZINKAT_TEST(PlayerNotesTest)
+#include "PlayerNotesTest.moc"
