@@ -49,6 +49,27 @@ private slots:
         QVERIFY(!Form1 && !FBrowserAnalize);
     }
 
+    // The windows with a frame cannot be resized, so their frame offers no maximize button,
+    // also once the title bar has been taken away and given back.
+    void fixedWindowsOfferNoMaximize() {
+        AppFixture f;
+        f.createShown();
+        auto check = [] {
+            for (QWidget* w : std::initializer_list<QWidget*>{Form1, FStatistic, FBrowserAnalize}) {
+                QVERIFY2(!(w->windowFlags() & Qt::WindowMaximizeButtonHint),
+                         qPrintable(w->objectName()));
+                QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+                QCOMPARE(w->minimumSize(), w->maximumSize());
+            }
+        };
+        check();
+        activate(Form1);
+        QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(Form1, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(Form1->borderStyle(), platform::BorderStyle::Single);
+        check();
+    }
+
     void fieldControlsInTheirStackingOrder() {
         AppFixture f;
         f.create();
