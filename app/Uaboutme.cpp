@@ -15,7 +15,7 @@ TFAboutMe* FAboutMe = nullptr;
 
 namespace {
 
-const QColor kLime(0x00, 0xFF, 0x00);
+using platform::kLime;
 
 // Lime on black; a press on it does not reach the window.
 QLabel* staticText(QWidget* parent, const char* name, const QString& text, QRect place,

@@ -9,10 +9,11 @@
 
 namespace {
 
+using platform::kLime;
+
 using platform::FontStyle;
 using platform::pixelFont;
 
-const QColor kLime(0x00, 0xFF, 0x00);
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kDimmed(0x50, 0x50, 0x50);  // a button with no account to act on
 

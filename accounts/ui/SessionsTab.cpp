@@ -16,11 +16,12 @@ namespace accounts {
 
 namespace {
 
+using platform::kAqua;
+using platform::kLime;
+
 using platform::FontStyle;
 using platform::pixelFont;
 
-const QColor kLime(0x00, 0xFF, 0x00);
-const QColor kAqua(0x00, 0xFF, 0xFF);
 const QColor kBetter(0x00, 0xFF, 0x00);
 const QColor kWorse(0xFF, 0x60, 0x60);
 const QColor kPointsColour(0xFF, 0x00, 0x00);

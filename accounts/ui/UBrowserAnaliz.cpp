@@ -12,6 +12,9 @@ TFBrowserAnalize* FBrowserAnalize = nullptr;
 
 namespace {
 
+using platform::kAqua;
+using platform::kLime;
+
 using platform::Fill;
 using platform::FontStyle;
 using platform::kStarcraft;  // the display face of the captions
@@ -19,8 +22,6 @@ using platform::pixelFont;
 using platform::setColours;
 using platform::TextRoles;
 
-const QColor kLime(0x00, 0xFF, 0x00);
-const QColor kAqua(0x00, 0xFF, 0xFF);
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kRed(0xFF, 0x00, 0x00);
 // Black edits in a thin grey frame, so that they show where they are.

@@ -9,8 +9,9 @@
 
 namespace {
 
-const QColor kLime(0, 255, 0);
-const QColor kAqua(0, 255, 255);
+using platform::kAqua;
+using platform::kLime;
+
 const QColor kFrame(0x60, 0x60, 0x60);
 const QColor kGridLine(0x26, 0x26, 0x26);
 const QColor kHeat(255, 64, 0);

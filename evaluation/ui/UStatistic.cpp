@@ -23,8 +23,9 @@ using platform::setColours;
 
 namespace {
 
-const QColor kLime(0, 255, 0);
-const QColor kAqua(0, 255, 255);
+using platform::kAqua;
+using platform::kLime;
+
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);

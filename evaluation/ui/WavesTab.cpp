@@ -19,7 +19,8 @@ using platform::pixelFont;
 
 namespace {
 
-const QColor kLime(0, 255, 0);
+using platform::kLime;
+
 const QColor kMedianColour(0xFF, 0x00, 0x00);
 
 QString share(double percent) {

@@ -5,6 +5,10 @@
 
 namespace platform {
 
+// The texts of the program's black windows: lime for captions and figures, aqua for values.
+inline const QColor kLime(0x00, 0xFF, 0x00);
+inline const QColor kAqua(0x00, 0xFF, 0xFF);
+
 // Who paints a widget's background once it has one of its own.
 enum class Fill {
     Own,     // the widget fills it
