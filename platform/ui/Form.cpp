@@ -9,6 +9,7 @@
 #include "platform/Opacity.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Translation.h"
 
 namespace platform {
 
@@ -96,6 +97,13 @@ void Form::showModal() {
     setWindowModality(Qt::NonModal);
     // Give the keyboard back to the window that had it, also without a window manager.
     if (previous && previous != this && previous->isVisible()) previous->activateWindow();
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    retranslateTree(this);
+    retranslated();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -51,6 +51,10 @@ signals:
     void closeRequested();
 
 protected:
+    // Called after the language has changed and every bound text has been set again: a window
+    // sets here the texts it makes itself (from its figures, from several parts).
+    virtual void retranslated() {}
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
