@@ -15,7 +15,7 @@ void TForm1::evaluateGame() {
          FStatistic->STTPoint->text(), FStatistic->EditAccureDynamic->text(),
          FStatistic->EditCaptureDynamic->text(), FStatistic->EditeactionDynamic->text()},
         FStatistic->ActionHistogram, game_->events());
-    FStatistic->showNote(FBrowserAnalize->hasCurrentAccount() ? QString() : kNotKeptStatistics);
+    FStatistic->showNote(FBrowserAnalize->hasCurrentAccount() ? QString() : notKeptStatistics());
     FStatistic->move(left(), top());
     FStatistic->show();
 }

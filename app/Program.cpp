@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/DataFolder.h"
+#include "app/Language.h"
 #include "app/ProgramServices.h"
 #include "app/Unit1.h"
 #include "app/WindowSet.h"
@@ -26,6 +27,11 @@ Parsed parseCommandLine(QCommandLineParser& parser, const QStringList& arguments
                       QStringLiteral("Keep the games in DIR instead of the user's data folder "
                                      "(also: ZINKAT_DATA)."),
                       QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("lang"),
+                      QStringLiteral("Show the interface in LANG: ru (Russian) or en (English), "
+                                     "instead of the language chosen in the menu or the "
+                                     "system's."),
+                      QStringLiteral("LANG")});
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n%s", qPrintable(parser.errorText()),
                      qPrintable(parser.helpText()));
@@ -39,6 +45,12 @@ Parsed parseCommandLine(QCommandLineParser& parser, const QStringList& arguments
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
         return Parsed::Exit;
+    }
+    if (parser.isSet(QStringLiteral("lang")) &&
+        !languageFromCode(parser.value(QStringLiteral("lang")))) {
+        std::fprintf(stderr, "Unknown language '%s': use ru or en.\n",
+                     qPrintable(parser.value(QStringLiteral("lang"))));
+        return Parsed::Fail;
     }
     return Parsed::Run;
 }
@@ -80,6 +92,12 @@ int runProgram(const QStringList& arguments) {
     QDir::setCurrent(path);  // the histories and the account list are named relative to it
     try {
         const ProgramServices program(soundBaseFolders(path));
+        const std::optional<Language> asked =
+            parser.isSet(QStringLiteral("lang"))
+                ? languageFromCode(parser.value(QStringLiteral("lang")))
+                : std::nullopt;
+        applyLanguage(startingLanguage(asked, storedLanguageCode(program.services().storeFile),
+                                       QLocale::system()));
         WindowSet windows(program.services());
         QObject::connect(Form1, &TForm1::programEnd, qApp, &QApplication::quit);
         // Asked to end from outside: end as by Ctrl+X, so the account and settings are saved.

@@ -1,5 +1,6 @@
 #include "app/ULic.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QStringList>
@@ -14,14 +15,15 @@ namespace {
 
 QString credits() {
     return QStringList{
-        QStringLiteral("<-----Дизайнеры проекта----->"),
+        QCoreApplication::translate("Credits", "<-----Дизайнеры проекта----->"),
         QStringLiteral("Frost [frost@zinkat.example.org]"),
         QStringLiteral("Lynx [lynx@zinkat.example.org]"),
-        QStringLiteral(" <-----Код программы-----> "),
+        QCoreApplication::translate("Credits", " <-----Код программы-----> "),
         QStringLiteral("Kestrel [kestrel@zinkat.example.org]"),
         QString(73, QLatin1Char('-')),
         QStringLiteral("2008 (c) Morvane Team, Zinkat v1.0"),
-        QString(16, QLatin1Char(' ')) + QStringLiteral("Быстрая рука — верная победа!"),
+        QString(16, QLatin1Char(' ')) +
+            QCoreApplication::translate("Credits", "Быстрая рука — верная победа!"),
     }
         .join(QLatin1Char('\n'));
 }
@@ -62,6 +64,10 @@ TFLicensing::TFLicensing() {
     frame->setGeometry(rect());
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->raise();
+}
+
+void TFLicensing::retranslated() {
+    MemoLic->setPlainText(credits());
 }
 
 void TFLicensing::keyPressEvent(QKeyEvent* event) {

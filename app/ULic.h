@@ -17,6 +17,7 @@ public:
     platform::Picture* Image1;
 
 protected:
+    void retranslated() override;
     // Esc and Enter close the splash as its close picture does.
     void keyPressEvent(QKeyEvent* event) override;
 };

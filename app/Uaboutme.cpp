@@ -10,12 +10,14 @@
 #include "platform/ui/ClickLabel.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Translation.h"
 
 TFAboutMe* FAboutMe = nullptr;
 
 namespace {
 
 using platform::kLime;
+const char* const kContext = "About";
 
 // Lime on black; a press on it does not reach the window.
 QLabel* staticText(QWidget* parent, const char* name, const QString& text, QRect place,
@@ -47,7 +49,8 @@ QLineEdit* readOnlyEdit(QWidget* parent, const char* name, const QString& text, 
 
 TFAboutMe::TFAboutMe() {
     setObjectName(QStringLiteral("FAboutMe"));
-    setWindowTitle(QStringLiteral("О нас"));
+    platform::bindText(this, kContext, QT_TRANSLATE_NOOP("About", "О нас"),
+                       platform::TextRole::Title);
     platform::setUpBorderlessBlackWindow(*this, 252, 197);
     setAlphaBlend(true);
     setAlphaBlendValue(220);
@@ -59,8 +62,9 @@ TFAboutMe::TFAboutMe() {
     Label1 = staticText(this, "Label1", QStringLiteral("Version 1.0"), {112, 32, 80, 20},
                         [this] { Label1Click(); });
     Label1->setFont(platform::pixelFont(16));
-    StaticText2 = staticText(this, "StaticText2", QStringLiteral("Земля\\Россия\\Томск"),
-                             {112, 80, 136, 17}, [this] { Panel1Click(); });
+    StaticText2 =
+        staticText(this, "StaticText2", QString(), {112, 80, 136, 17}, [this] { Panel1Click(); });
+    platform::bindText(StaticText2, kContext, QT_TRANSLATE_NOOP("About", "Земля\\Россия\\Томск"));
     StaticText1 = staticText(this, "StaticText1", QStringLiteral("Kestrel"), {112, 96, 88, 17},
                              [this] { Panel1Click(); });
 

@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
@@ -14,8 +15,13 @@
 #include "platform/ErrorBox.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Translation.h"
 
 TForm1* Form1 = nullptr;
+
+namespace {
+const char* const kContext = "MainWindow";
+}  // namespace
 
 void PlayingField::press(QMouseEvent* e) {
     e->accept();
@@ -137,7 +143,7 @@ void TForm1::buildField() {
         return label;
     };
     LNotKept = note("LNotKept", {120, 274, 400, 14}, QColor(0xE0, 0xB0, 0x40));
-    LNotKept->setText(kNotKeptAtStart);
+    platform::bindText(LNotKept, kContext, kNotKeptAtStart);
     LProgress = note("LProgress", {108, 475, 80, 14}, QColor(0x80, 0xE0, 0x80));
 
     LVersion = new QLabel(field_);
@@ -152,18 +158,19 @@ void TForm1::buildField() {
     ScrollBar1->setSingleStep(1);
     // Tall enough to take hold of, and named beside it; the values are the setting's own.
     ScrollBar1->setGeometry(224, 0, 241, 16);
-    ScrollBar1->setToolTip(kTransparencyHint);
+    platform::bindText(ScrollBar1, kContext, kTransparencyHint, platform::TextRole::ToolTip);
     ScrollBar1->hide();
     connect(ScrollBar1, &QScrollBar::valueChanged, this,
             [this] { platform::runHandler([this] { ScrollBar1Change(); }); });
 
-    LTransparency = new platform::ClickLabel(kTransparencyCaption, field_);
+    LTransparency = new platform::ClickLabel(QString(), field_);
+    platform::bindText(LTransparency, kContext, kTransparencyCaption);
     LTransparency->setObjectName(QStringLiteral("LTransparency"));
     LTransparency->setFont(platform::pixelFont(10));
     platform::setColours(LTransparency, QColor(0x00, 0xFF, 0x00), Qt::black);
     LTransparency->setAlignment(Qt::AlignCenter);
     LTransparency->setGeometry(224, 16, 241, 13);
-    LTransparency->setToolTip(kTransparencyHint);
+    platform::bindText(LTransparency, kContext, kTransparencyHint, platform::TextRole::ToolTip);
     LTransparency->hide();
 
     MemoChangeLog = new QPlainTextEdit(field_);
@@ -175,10 +182,11 @@ void TForm1::buildField() {
     MemoChangeLog->hide();
 }
 
-QAction* TForm1::addItem(QMenu* menu, const char* name, const QString& caption,
+QAction* TForm1::addItem(QMenu* menu, const char* name, const char* caption,
                          const QKeySequence& shortcut, void (TForm1::*handler)(), bool checksItself,
                          bool checked, bool checkable) {
-    auto* action = new QAction(caption, this);
+    auto* action = new QAction(this);
+    platform::bindText(action, kContext, caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
     action->setCheckable(checksItself || checkable);
@@ -203,52 +211,98 @@ void TForm1::buildMenu() {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setNativeMenuBar(false);
-    auto menu = [this](const char* name, const QString& caption) {
-        QMenu* m = MainMenu1->addMenu(caption);
+    auto menu = [this](const char* name, const char* caption) {
+        QMenu* m = MainMenu1->addMenu(QString());
+        platform::bindText(m, kContext, caption, platform::TextRole::Title);
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name));
         return m;
     };
     using QKS = QKeySequence;
-    Mgame = menu("Mgame", QStringLiteral("Игра"));
-    N12 = addItem(Mgame, "N12", QStringLiteral("Старт"), QKS(Qt::CTRL | Qt::Key_G),
+    Mgame = menu("Mgame", QT_TRANSLATE_NOOP("MainWindow", "Игра"));
+    N12 = addItem(Mgame, "N12", QT_TRANSLATE_NOOP("MainWindow", "Старт"), QKS(Qt::CTRL | Qt::Key_G),
                   &TForm1::N12Click);
-    N6 = addItem(Mgame, "N6", QStringLiteral("Выход"), QKS(Qt::CTRL | Qt::Key_X), &TForm1::N6Click);
+    N6 = addItem(Mgame, "N6", QT_TRANSLATE_NOOP("MainWindow", "Выход"), QKS(Qt::CTRL | Qt::Key_X),
+                 &TForm1::N6Click);
 
-    Mprofile = menu("Mprofile", QStringLiteral("Профиль"));
-    ProFileManeger = addItem(Mprofile, "ProFileManeger", QStringLiteral("менеджер"),
-                             QKS(Qt::CTRL | Qt::Key_A), &TForm1::ProFileManegerClick);
+    Mprofile = menu("Mprofile", QT_TRANSLATE_NOOP("MainWindow", "Профиль"));
+    ProFileManeger =
+        addItem(Mprofile, "ProFileManeger", QT_TRANSLATE_NOOP("MainWindow", "менеджер"),
+                QKS(Qt::CTRL | Qt::Key_A), &TForm1::ProFileManegerClick);
 
-    Mview = menu("Mview", QStringLiteral("Вид"));
-    BendFormValue = addItem(Mview, "BendFormValue", QStringLiteral("степень прозр."),
-                            QKS(Qt::CTRL | Qt::Key_V), &TForm1::BendFormValueClick, true, false);
-    BendForm = addItem(Mview, "BendForm", QStringLiteral("прозрачность"), QKS(Qt::CTRL | Qt::Key_B),
-                       &TForm1::BendFormClick, false, false, true);
-    ShowStatBar = addItem(Mview, "ShowStatBar", QStringLiteral("показать заголовок"),
-                          QKS(Qt::CTRL | Qt::Key_N), &TForm1::ShowStatBarClick, true, true);
-    ShowMenu = addItem(Mview, "ShowMenu", QStringLiteral("показать меню"),
+    Mview = menu("Mview", QT_TRANSLATE_NOOP("MainWindow", "Вид"));
+    BendFormValue =
+        addItem(Mview, "BendFormValue", QT_TRANSLATE_NOOP("MainWindow", "степень прозр."),
+                QKS(Qt::CTRL | Qt::Key_V), &TForm1::BendFormValueClick, true, false);
+    BendForm = addItem(Mview, "BendForm", QT_TRANSLATE_NOOP("MainWindow", "прозрачность"),
+                       QKS(Qt::CTRL | Qt::Key_B), &TForm1::BendFormClick, false, false, true);
+    ShowStatBar =
+        addItem(Mview, "ShowStatBar", QT_TRANSLATE_NOOP("MainWindow", "показать заголовок"),
+                QKS(Qt::CTRL | Qt::Key_N), &TForm1::ShowStatBarClick, true, true);
+    ShowMenu = addItem(Mview, "ShowMenu", QT_TRANSLATE_NOOP("MainWindow", "показать меню"),
                        QKS(Qt::CTRL | Qt::Key_M), &TForm1::ShowMenuClick, false, true, true);
+    buildLanguageMenu();
 
-    MSound = menu("MSound", QStringLiteral("Звуки"));
+    MSound = menu("MSound", QT_TRANSLATE_NOOP("MainWindow", "Звуки"));
     // The check marks of the settings start as the settings' defaults give them.
-    SoundFon = addItem(MSound, "SoundFon", QStringLiteral("фоновая"), {}, nullptr, true);
-    SoundCaptured =
-        addItem(MSound, "SoundCaptured", QStringLiteral("закликанных"), {}, nullptr, true);
-    SoundMiss = addItem(MSound, "SoundMiss", QStringLiteral("промахов"), {}, nullptr, true);
-    SoundReward = addItem(MSound, "SoundReward", QStringLiteral("награды"), {}, nullptr, true);
+    SoundFon =
+        addItem(MSound, "SoundFon", QT_TRANSLATE_NOOP("MainWindow", "фоновая"), {}, nullptr, true);
+    SoundCaptured = addItem(MSound, "SoundCaptured", QT_TRANSLATE_NOOP("MainWindow", "закликанных"),
+                            {}, nullptr, true);
+    SoundMiss = addItem(MSound, "SoundMiss", QT_TRANSLATE_NOOP("MainWindow", "промахов"), {},
+                        nullptr, true);
+    SoundReward = addItem(MSound, "SoundReward", QT_TRANSLATE_NOOP("MainWindow", "награды"), {},
+                          nullptr, true);
 
-    Mstatistic = menu("Mstatistic", QStringLiteral("статистика"));
-    N8 = addItem(Mstatistic, "N8", QStringLiteral("окно статистики"), QKS(Qt::CTRL | Qt::Key_S),
-                 &TForm1::N8Click);
-    N10 = addItem(Mstatistic, "N10", QStringLiteral("браузер анализа"),
+    Mstatistic = menu("Mstatistic", QT_TRANSLATE_NOOP("MainWindow", "статистика"));
+    N8 = addItem(Mstatistic, "N8", QT_TRANSLATE_NOOP("MainWindow", "окно статистики"),
+                 QKS(Qt::CTRL | Qt::Key_S), &TForm1::N8Click);
+    N10 = addItem(Mstatistic, "N10", QT_TRANSLATE_NOOP("MainWindow", "браузер анализа"),
                   QKS(Qt::CTRL | Qt::ALT | Qt::Key_S), &TForm1::N10Click);
-    AutoPreLoadOnStart = addItem(Mstatistic, "AutoPreLoadOnStart",
-                                 QStringLiteral("автозагрузка при старте"), {}, nullptr, true);
+    AutoPreLoadOnStart =
+        addItem(Mstatistic, "AutoPreLoadOnStart",
+                QT_TRANSLATE_NOOP("MainWindow", "автозагрузка при старте"), {}, nullptr, true);
 
-    Mhelp = menu("Mhelp", QStringLiteral("?"));
-    N4 = addItem(Mhelp, "N4", QStringLiteral("о нас"), QKS(Qt::Key_F1), &TForm1::N4Click);
-    N1 = addItem(Mhelp, "N1", QStringLiteral("лог изменений"), QKS(Qt::CTRL | Qt::Key_H),
-                 &TForm1::N1Click);
+    Mhelp = menu("Mhelp", QT_TRANSLATE_NOOP("MainWindow", "?"));
+    N4 = addItem(Mhelp, "N4", QT_TRANSLATE_NOOP("MainWindow", "о нас"), QKS(Qt::Key_F1),
+                 &TForm1::N4Click);
+    N1 = addItem(Mhelp, "N1", QT_TRANSLATE_NOOP("MainWindow", "лог изменений"),
+                 QKS(Qt::CTRL | Qt::Key_H), &TForm1::N1Click);
+}
+
+void TForm1::buildLanguageMenu() {
+    // Named in both languages and each language in itself, so a player who reads only one of
+    // them finds the way to it.
+    MLanguage = Mview->addMenu(QStringLiteral("Язык / Language"));
+    MLanguage->setObjectName(QStringLiteral("MLanguage"));
+    auto* choices = new QActionGroup(this);
+    auto choice = [this, choices](const char* name, const QString& caption, Language language) {
+        auto* action = MLanguage->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setChecked(currentLanguage() == language);
+        choices->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] {
+            platform::runHandler([this, language] { chooseLanguage(language); });
+        });
+        return action;
+    };
+    LanguageRussian = choice("LanguageRussian", QStringLiteral("Русский"), Language::Russian);
+    LanguageEnglish = choice("LanguageEnglish", QStringLiteral("English"), Language::English);
+}
+
+void TForm1::chooseLanguage(Language language) {
+    if (language != currentLanguage()) applyLanguage(language);
+    storeLanguage(services_.storeFile, language);
+}
+
+void TForm1::retranslated() {
+    LanguageRussian->setChecked(currentLanguage() == Language::Russian);
+    LanguageEnglish->setChecked(currentLanguage() == Language::English);
+    MemoChangeLog->setPlainText(changeLogText());
+    if (LProgress->isVisibleTo(field_)) showProgress();
+    if (FStatistic && !FStatistic->LNote->text().isEmpty())
+        FStatistic->showNote(notKeptStatistics());
 }
 
 void TForm1::layoutClient() {

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+#include "app/Language.h"
 #include "app/Services.h"
 #include "game/Field.h"
 #include "game/Game.h"
@@ -56,6 +57,8 @@ public:
     void ShowStatBarClick();
     void ShowMenuClick();
     void ScrollBar1Change();
+    // Puts the language in place at once and keeps it in the store for the next starts.
+    void chooseLanguage(Language language);
 
     game::Game& game() { return *game_; }
     QWidget* field() const;
@@ -109,6 +112,10 @@ public:
     QAction* AutoPreLoadOnStart;
     QAction* N4;
     QAction* N1;
+    // "Язык / Language": the two languages, each named in itself.
+    QMenu* MLanguage;
+    QAction* LanguageRussian;
+    QAction* LanguageEnglish;
 
     // Timers.
     std::unique_ptr<platform::Timer> Tweeker;
@@ -132,6 +139,7 @@ signals:
     void programEnd();
 
 protected:
+    void retranslated() override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -139,9 +147,10 @@ protected:
 private:
     void buildField();
     void buildMenu();
+    void buildLanguageMenu();
     // The design state of the controls that hold the settings, from the settings' table.
     void setSettingDefaults();
-    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
+    QAction* addItem(QMenu* menu, const char* name, const char* caption,
                      const QKeySequence& shortcut, void (TForm1::*handler)(),
                      bool checksItself = false, bool checked = false, bool checkable = false);
     void layoutClient();

@@ -152,8 +152,20 @@ private slots:
         QVERIFY(!QFileInfo::exists(path));
     }
 
+    void unknownOptionFails_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--no-such-option")};
+        QTest::newRow("unknown language") << QStringList{QStringLiteral("--lang=de")};
+        QTest::newRow("no language") << QStringList{QStringLiteral("--lang")};
+    }
     void unknownOptionFails() {
-        QCOMPARE(runProgram({QStringLiteral("zinkat"), QStringLiteral("--no-such-option")}), 2);
+        QFETCH(QStringList, options);
+        QTemporaryDir top;
+        const QString path = top.filePath(QStringLiteral("data"));
+        QCOMPARE(runProgram(QStringList{QStringLiteral("zinkat"), QStringLiteral("--data"), path} +
+                            options),
+                 2);
+        QVERIFY(!QFileInfo::exists(path));
     }
 
     void soundsComeFromTheDataFolderFirst() {

@@ -40,7 +40,7 @@ private slots:
         AppFixture f;
         f.createShown();
         QVERIFY(shown(Form1->LNotKept));
-        QCOMPARE(Form1->LNotKept->text(), kNotKeptAtStart);
+        QCOMPARE(Form1->LNotKept->text(), QString::fromUtf8(kNotKeptAtStart));
         QVERIFY(Form1->LNotKept->text().contains(QStringLiteral("Ctrl+A")));
         // It lies under the start picture, clear of it.
         QVERIFY(Form1->LNotKept->geometry().top() >= Form1->Bstart->geometry().bottom());
@@ -50,7 +50,7 @@ private slots:
         QVERIFY(f.runGame());
         QVERIFY(shown(Form1->LNotKept));
         QVERIFY(shown(FStatistic->LNote));
-        QCOMPARE(FStatistic->LNote->text(), kNotKeptStatistics);
+        QCOMPARE(FStatistic->LNote->text(), notKeptStatistics());
 
         addAndSelect(QStringLiteral("Bob"));
         QVERIFY(!shown(Form1->LNotKept));
