@@ -1,5 +1,6 @@
 #include "accounts/ui/BrowserCharts.h"
 
+#include <QCoreApplication>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QValueAxis>
@@ -9,6 +10,7 @@
 
 #include "platform/ui/ChartStyle.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Translation.h"
 
 namespace accounts {
 
@@ -28,26 +30,40 @@ constexpr int kHalfValueTicks = 5;  // the two reaction charts share a tab, half
 // A line this light would vanish into the white of the background: it gets a dark edge.
 constexpr qreal kPaleLuminance = 0.5;
 const QColor kOutline(0x50, 0x50, 0x50);
+constexpr const char* kContext = "BrowserCharts";
+
+// A text of the layouts in the language chosen now; empty for none.
+QString translated(const char* source) {
+    return source ? QCoreApplication::translate(kContext, source) : QString();
+}
+
+// Keeps a text of the layouts in the language chosen, when there is one.
+void bind(QObject* target, const char* source) {
+    if (source) platform::bindText(target, kContext, source);
+}
 
 QColor rgb(QRgb value) {
     return QColor::fromRgb(value);
 }
 
-void addAxis(QChart* chart, Qt::Alignment alignment, const QString& caption) {
+void addAxis(QChart* chart, Qt::Alignment alignment, const char* caption) {
     const bool left = alignment == Qt::AlignLeft;
-    QValueAxis* axis = chartstyle::addValueAxis(chart, alignment, caption);
+    QValueAxis* axis = chartstyle::addValueAxis(chart, alignment, translated(caption));
     axis->setObjectName(left ? QStringLiteral("LeftAxis") : QStringLiteral("BottomAxis"));
     chartstyle::setFittedTicks(axis);
-    if (!caption.isEmpty()) {
+    if (caption) {
+        bind(axis, caption);
         axis->setTitleFont(pixelFont(12, FontStyle::Plain, platform::kArial));
         axis->setTitleBrush(left ? kMaroon : QColor(Qt::black));
     }
 }
 
 QChartView* makeChart(const ChartLayout& layout) {
-    QChartView* view = chartstyle::newChartView(
-        nullptr, QStringLiteral("Chart%1").arg(layout.number), layout.title, QMargins(2, 2, 2, 2));
+    QChartView* view =
+        chartstyle::newChartView(nullptr, QStringLiteral("Chart%1").arg(layout.number),
+                                 translated(layout.title), QMargins(2, 2, 2, 2));
     QChart* chart = view->chart();
+    bind(chart, layout.title);
     chart->setObjectName(QStringLiteral("Chart%1Chart").arg(layout.number));
     chart->setTitleBrush(Qt::black);
     chartstyle::setGradientBackground(chart, chartstyle::GradientFrom::Centre, kGradientRadius);
@@ -121,37 +137,43 @@ QList<QPointF> chartPoints(const RecordList& records, int field) {
 
 const std::array<ChartLayout, kChartCount>& chartLayouts() {
     static const std::array<ChartLayout, kChartCount> layouts{{
-        {1, QStringLiteral("Accurace"), QStringLiteral("Percent (%)"), {}, false},
-        {2, QStringLiteral("Capture"), QStringLiteral("Percent (%)"), {}, false},
-        {3, {}, QStringLiteral("APS Per All Time"), QStringLiteral("TheGames"), true},
-        {4, QStringLiteral("Reaction"), QStringLiteral("Percent (%)"), {}, false},
-        {5, QStringLiteral("Reaction Absolute"), QStringLiteral("Percent (%)"), {}, false},
-        {6, QStringLiteral("Total Point"), QStringLiteral("Points"), {}, false},
-        {7, {}, QStringLiteral("Points"), {}, true},
+        {1, QT_TRANSLATE_NOOP("BrowserCharts", "Accurace"),
+         QT_TRANSLATE_NOOP("BrowserCharts", "Percent (%)"), nullptr, false},
+        {2, QT_TRANSLATE_NOOP("BrowserCharts", "Capture"),
+         QT_TRANSLATE_NOOP("BrowserCharts", "Percent (%)"), nullptr, false},
+        {3, nullptr, QT_TRANSLATE_NOOP("BrowserCharts", "APS Per All Time"),
+         QT_TRANSLATE_NOOP("BrowserCharts", "TheGames"), true},
+        {4, QT_TRANSLATE_NOOP("BrowserCharts", "Reaction"),
+         QT_TRANSLATE_NOOP("BrowserCharts", "Percent (%)"), nullptr, false},
+        {5, QT_TRANSLATE_NOOP("BrowserCharts", "Reaction Absolute"),
+         QT_TRANSLATE_NOOP("BrowserCharts", "Percent (%)"), nullptr, false},
+        {6, QT_TRANSLATE_NOOP("BrowserCharts", "Total Point"),
+         QT_TRANSLATE_NOOP("BrowserCharts", "Points"), nullptr, false},
+        {7, nullptr, QT_TRANSLATE_NOOP("BrowserCharts", "Points"), nullptr, true},
     }};
     return layouts;
 }
 
 const std::array<SeriesLayout, kSeriesCount>& seriesLayouts() {
     static const std::array<SeriesLayout, kSeriesCount> layouts{{
-        {3, QStringLiteral("0/sec"), 8, rgb(0xFF0000)},
-        {3, QStringLiteral("1/sec"), 9, rgb(0x008000)},
-        {3, QStringLiteral("2/sec"), 10, rgb(0xFFFF00)},
-        {3, QStringLiteral("3/sec"), 11, rgb(0x0000FF)},
-        {3, QStringLiteral("4/sec"), 12, rgb(0xFFFFFF)},
-        {3, QStringLiteral("5/sec"), 13, rgb(0x808080)},
-        {3, QStringLiteral("6/sec"), 14, rgb(0x800000)},
-        {3, QStringLiteral("7/sec"), 15, rgb(0x800080)},
-        {3, QStringLiteral("8/sec"), 16, rgb(0xA6CAF0)},
-        {3, QStringLiteral("9/sec"), 17, rgb(0x000000)},
-        {1, {}, 0, rgb(0xFF0000)},
-        {2, {}, 1, rgb(0xFF0000)},
-        {4, {}, 2, rgb(0xFF0000)},
-        {5, {}, 3, rgb(0xFF0000)},
-        {6, {}, 4, rgb(0xFF0000)},
-        {7, QStringLiteral("Accure"), 5, rgb(0xFF0000)},
-        {7, QStringLiteral("Captured"), 6, rgb(0x008000)},
-        {7, QStringLiteral("Reaction"), 7, rgb(0x0000FF)},
+        {3, QT_TRANSLATE_NOOP("BrowserCharts", "0/sec"), 8, rgb(0xFF0000)},
+        {3, QT_TRANSLATE_NOOP("BrowserCharts", "1/sec"), 9, rgb(0x008000)},
+        {3, QT_TRANSLATE_NOOP("BrowserCharts", "2/sec"), 10, rgb(0xFFFF00)},
+        {3, QT_TRANSLATE_NOOP("BrowserCharts", "3/sec"), 11, rgb(0x0000FF)},
+        {3, QT_TRANSLATE_NOOP("BrowserCharts", "4/sec"), 12, rgb(0xFFFFFF)},
+        {3, QT_TRANSLATE_NOOP("BrowserCharts", "5/sec"), 13, rgb(0x808080)},
+        {3, QT_TRANSLATE_NOOP("BrowserCharts", "6/sec"), 14, rgb(0x800000)},
+        {3, QT_TRANSLATE_NOOP("BrowserCharts", "7/sec"), 15, rgb(0x800080)},
+        {3, QT_TRANSLATE_NOOP("BrowserCharts", "8/sec"), 16, rgb(0xA6CAF0)},
+        {3, QT_TRANSLATE_NOOP("BrowserCharts", "9/sec"), 17, rgb(0x000000)},
+        {1, nullptr, 0, rgb(0xFF0000)},
+        {2, nullptr, 1, rgb(0xFF0000)},
+        {4, nullptr, 2, rgb(0xFF0000)},
+        {5, nullptr, 3, rgb(0xFF0000)},
+        {6, nullptr, 4, rgb(0xFF0000)},
+        {7, QT_TRANSLATE_NOOP("BrowserCharts", "Accure"), 5, rgb(0xFF0000)},
+        {7, QT_TRANSLATE_NOOP("BrowserCharts", "Captured"), 6, rgb(0x008000)},
+        {7, QT_TRANSLATE_NOOP("BrowserCharts", "Reaction"), 7, rgb(0x0000FF)},
     }};
     return layouts;
 }
@@ -177,8 +199,9 @@ BrowserCharts::BrowserCharts() {
                 marker->setVisible(false);
         }
         // All points of a series share one colour: the line and its legend swatch show it.
-        series_[i] =
-            chartstyle::addLineSeries(chart, name, layout.title, layout.pointColour, x, y, 2);
+        series_[i] = chartstyle::addLineSeries(chart, name, translated(layout.title),
+                                               layout.pointColour, x, y, 2);
+        bind(series_[i], layout.title);
         for (QLegendMarker* marker : chart->legend()->markers(series_[i])) {
             marker->setBrush(layout.pointColour);
             marker->setPen(QPen(Qt::black));

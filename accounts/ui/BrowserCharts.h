@@ -13,12 +13,13 @@ namespace accounts {
 constexpr int kChartCount = 7;
 constexpr int kSeriesCount = 18;
 
-// One chart of the browser: Chart1..Chart7 by number.
+// One chart of the browser: Chart1..Chart7 by number. Its texts are the sources of their
+// translations (context "BrowserCharts"); none where the chart shows none.
 struct ChartLayout {
     int number;
-    QString title;  // empty: none shown
-    QString leftCaption;
-    QString bottomCaption;  // empty: none
+    const char* title;
+    const char* leftCaption;
+    const char* bottomCaption;
     bool legend;
 };
 
@@ -26,7 +27,7 @@ struct ChartLayout {
 // which its line and its legend swatch show.
 struct SeriesLayout {
     int chart;
-    QString title;
+    const char* title;  // the legend's name, as ChartLayout's texts; none without a legend
     int field;
     QColor pointColour;
 };
