@@ -1,11 +1,14 @@
 // The browser's export: the current account's history as CSV and its games' details as JSON,
 // from the two buttons beside the account's name, and every chart as a picture.
+#include <QCoreApplication>
+
 #include "accounts/Export.h"
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "platform/ui/ChartPicture.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/SaveFileDialog.h"
+#include "platform/ui/Translation.h"
 
 namespace {
 
@@ -16,11 +19,13 @@ using platform::pixelFont;
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kDimmed(0x50, 0x50, 0x50);  // a button with no account to act on
+constexpr const char* kContext = "Browser";
 
-platform::ClickLabel* exportButton(QWidget* parent, const char* name, const QString& text, int left,
-                                   const QString& hint) {
-    auto* label = new platform::ClickLabel(text, parent);
+platform::ClickLabel* exportButton(QWidget* parent, const char* name, const char* text,
+                                   const char* hint) {
+    auto* label = new platform::ClickLabel(QString(), parent);
     label->setObjectName(QString::fromLatin1(name));
+    platform::bindText(label, kContext, text);
     label->setFont(pixelFont(12, FontStyle::BoldItalic, platform::kStarcraft));
     label->setCursor(Qt::PointingHandCursor);
     platform::setColours(label, kSilver, Qt::black, platform::Fill::Parent,
@@ -28,32 +33,38 @@ platform::ClickLabel* exportButton(QWidget* parent, const char* name, const QStr
     QPalette palette = label->palette();
     palette.setColor(QPalette::Disabled, QPalette::WindowText, kDimmed);
     label->setPalette(palette);
-    label->setToolTip(hint);
-    label->move(left, 18);
-    label->adjustSize();
+    platform::bindText(label, kContext, hint, platform::TextRole::ToolTip);
     return label;
 }
 
 }  // namespace
 
 void TFBrowserAnalize::buildExport() {
-    LabelExport = new QLabel(QStringLiteral("export"), this);
+    LabelExport = new QLabel(this);
     LabelExport->setObjectName(QStringLiteral("LabelExport"));
+    platform::bindText(LabelExport, kContext, QT_TRANSLATE_NOOP("Browser", "export"));
     platform::setColours(LabelExport, kLime, Qt::black, platform::Fill::Parent,
                          platform::TextRoles::AndButtons);
-    LabelExport->move(262, 0);
-    LabelExport->adjustSize();
-    LabelExportHistory =
-        exportButton(this, "LabelExportHistory", QStringLiteral("[ history .csv ]"), 262,
-                     QStringLiteral("Save every game of the current account as a table (CSV)"));
-    LabelExportDetails =
-        exportButton(this, "LabelExportDetails", QStringLiteral("[ details .json ]"),
-                     LabelExportHistory->geometry().right() + 10,
-                     QStringLiteral("Save every click of the current account's games (JSON)"));
+    LabelExportHistory = exportButton(
+        this, "LabelExportHistory", QT_TRANSLATE_NOOP("Browser", "[ history .csv ]"),
+        QT_TRANSLATE_NOOP("Browser", "Save every game of the current account as a table (CSV)"));
+    LabelExportDetails = exportButton(
+        this, "LabelExportDetails", QT_TRANSLATE_NOOP("Browser", "[ details .json ]"),
+        QT_TRANSLATE_NOOP("Browser", "Save every click of the current account's games (JSON)"));
+    placeExport();
     LabelExportHistory->setOnClick([this] { ExportHistoryClick(); });
     LabelExportDetails->setOnClick([this] { ExportDetailsClick(); });
     enableExport(false);
     platform::addSavePictureMenus(this);
+}
+
+void TFBrowserAnalize::placeExport() {
+    LabelExport->move(262, 0);
+    LabelExport->adjustSize();
+    LabelExportHistory->move(262, 18);
+    LabelExportHistory->adjustSize();
+    LabelExportDetails->move(LabelExportHistory->geometry().right() + 10, 18);
+    LabelExportDetails->adjustSize();
 }
 
 void TFBrowserAnalize::enableExport(bool enabled) {
@@ -65,8 +76,9 @@ void TFBrowserAnalize::ExportHistoryClick() {
     const QString name = EditCurName->text();
     if (name.isEmpty()) return;
     const QString path = platform::askSaveFileName(
-        this, QStringLiteral("Save the history of %1").arg(name), name + QStringLiteral(".csv"),
-        QStringLiteral("CSV table (*.csv)"), QStringLiteral("csv"));
+        this, QCoreApplication::translate("Browser", "Save the history of %1").arg(name),
+        name + QStringLiteral(".csv"), QCoreApplication::translate("Browser", "CSV table (*.csv)"),
+        QStringLiteral("csv"));
     if (path.isEmpty()) return;
     accounts::exportHistoryCsv(history_, path);
     appendLog(clock_.longTimeText() + QStringLiteral(" Account[ ") + name +
@@ -76,10 +88,10 @@ void TFBrowserAnalize::ExportHistoryClick() {
 void TFBrowserAnalize::ExportDetailsClick() {
     const QString name = EditCurName->text();
     if (name.isEmpty()) return;
-    const QString path =
-        platform::askSaveFileName(this, QStringLiteral("Save the games of %1").arg(name),
-                                  name + QStringLiteral(".games.json"),
-                                  QStringLiteral("JSON (*.json)"), QStringLiteral("json"));
+    const QString path = platform::askSaveFileName(
+        this, QCoreApplication::translate("Browser", "Save the games of %1").arg(name),
+        name + QStringLiteral(".games.json"), QStringLiteral("JSON (*.json)"),
+        QStringLiteral("json"));
     if (path.isEmpty()) return;
     accounts::exportDetailsJson(details(), name, path);
     appendLog(clock_.longTimeText() + QStringLiteral(" Account[ ") + name +

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 namespace accounts {
 
-// The 41 lines of the browser's "Help" tab, empty lines and trailing blanks included.
-const QStringList& browserHelpLines();
+// The text of the browser's "Help" tab in the language chosen now. The Russian one has 41
+// lines, empty lines and trailing blanks included.
+QString browserHelpText();
 
 }  // namespace accounts

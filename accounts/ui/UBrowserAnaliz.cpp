@@ -1,5 +1,7 @@
 #include "accounts/ui/UBrowserAnaliz.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "accounts/ui/BrowserHelpText.h"
@@ -7,6 +9,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Translation.h"
 
 TFBrowserAnalize* FBrowserAnalize = nullptr;
 
@@ -15,12 +18,18 @@ namespace {
 using platform::kAqua;
 using platform::kLime;
 
+using platform::bindTabText;
+using platform::bindText;
 using platform::Fill;
 using platform::FontStyle;
 using platform::kStarcraft;  // the display face of the captions
 using platform::pixelFont;
 using platform::setColours;
+using platform::TextRole;
 using platform::TextRoles;
+
+// The context of the window's texts for the translators.
+constexpr const char* kContext = "Browser";
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kRed(0xFF, 0x00, 0x00);
@@ -52,13 +61,19 @@ W* place(W* w, const char* name, int left, int top, int width, int height) {
     return w;
 }
 
-QLabel* caption(QWidget* parent, const char* name, const QString& text, int left, int top,
+QLabel* caption(QWidget* parent, const char* name, const char* text, int left, int top,
                 const QColor& colour, const QFont& font) {
-    auto* label = place(new QLabel(text, parent), name, left, top);
+    auto* label = place(new QLabel(parent), name, left, top);
+    bindText(label, kContext, text);
     label->setFont(font);
     setColours(label, colour, Qt::black, Fill::Parent, TextRoles::AndButtons);
     label->adjustSize();
     return label;
+}
+
+// The first line of the account log, above the lines of what was done.
+QString historyHeading() {
+    return QCoreApplication::translate("Browser", "History:");
 }
 
 }  // namespace
@@ -67,13 +82,14 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
     : ProfileRegistry(std::make_unique<platform::Registry>(storeFile, std::nullopt)),
       clock_(clock) {
     setObjectName(QStringLiteral("FBrowserAnalize"));
-    setWindowTitle(QStringLiteral("Browser of analyse"));
+    bindText(this, kContext, QT_TRANSLATE_NOOP("Browser", "Browser of analyse"), TextRole::Title);
     setFixedBorderIcons();
     setOuterSize(696, 480);
     setFont(pixelFont(11));
     setColours(this, Qt::white, Qt::black, Fill::Own, TextRoles::AndButtons);
 
-    Label1 = caption(this, "Label1", QStringLiteral("сurrent account"), 24, 0, kLime, font());
+    Label1 = caption(this, "Label1", QT_TRANSLATE_NOOP("Browser", "сurrent account"), 24, 0, kLime,
+                     font());
     EditCurName = place(new QLineEdit(this), "EditCurName", 24, 16, 225, 21);
     EditCurName->setReadOnly(true);
     EditCurName->setStyleSheet(editStyle(Qt::white));
@@ -94,21 +110,28 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
         "QTabBar::tab:hover { color: white; }"));
     auto* profile = new QWidget;
     buildProfileTab(profile);
-    PG->addTab(profile, QStringLiteral("ProFile"));
     auto* data = new QWidget;
     buildDataTab(data);
-    PG->addTab(data, QStringLiteral("Data"));
-    PG->addTab(chartTab({3}), QStringLiteral("APS Per AllTime"));
-    PG->addTab(chartTab({1}), QStringLiteral("Accurace"));
-    PG->addTab(chartTab({2}), QStringLiteral("Capture"));
-    PG->addTab(chartTab({4, 5}), QStringLiteral("Reaction"));
-    PG->addTab(chartTab({6}), QStringLiteral("Total"));
-    PG->addTab(chartTab({7}), QStringLiteral("Dynamic"));
     Sessions = new accounts::SessionsTab;
-    PG->addTab(Sessions, QStringLiteral("Sessions"));
     auto* help = new QWidget;
     buildHelpTab(help);
-    PG->addTab(help, QStringLiteral("Help"));
+    const struct {
+        QWidget* page;
+        const char* title;
+    } tabs[] = {
+        {profile, QT_TRANSLATE_NOOP("Browser", "ProFile")},
+        {data, QT_TRANSLATE_NOOP("Browser", "Data")},
+        {chartTab({3}), QT_TRANSLATE_NOOP("Browser", "APS Per AllTime")},
+        {chartTab({1}), QT_TRANSLATE_NOOP("Browser", "Accurace")},
+        {chartTab({2}), QT_TRANSLATE_NOOP("Browser", "Capture")},
+        {chartTab({4, 5}), QT_TRANSLATE_NOOP("Browser", "Reaction")},
+        {chartTab({6}), QT_TRANSLATE_NOOP("Browser", "Total")},
+        {chartTab({7}), QT_TRANSLATE_NOOP("Browser", "Dynamic")},
+        {Sessions, QT_TRANSLATE_NOOP("Browser", "Sessions")},
+        {help, QT_TRANSLATE_NOOP("Browser", "Help")},
+    };
+    for (const auto& tab : tabs)
+        bindTabText(PG, PG->addTab(tab.page, QString()), kContext, tab.title);
     PG->setCurrentIndex(0);
 
     accounts::AccountView& view = *this;
@@ -122,7 +145,7 @@ TFBrowserAnalize::~TFBrowserAnalize() = default;
 void TFBrowserAnalize::buildProfileTab(QWidget* tab) {
     tab->setObjectName(QStringLiteral("TabProFile"));
     setColours(tab, Qt::white, Qt::black, Fill::Own, TextRoles::AndButtons);
-    Label6 = caption(tab, "Label6", QStringLiteral("Profile manager"), 192, 16, kLime,
+    Label6 = caption(tab, "Label6", QT_TRANSLATE_NOOP("Browser", "Profile manager"), 192, 16, kLime,
                      pixelFont(19, FontStyle::Italic, kStarcraft));
     LBprofile = place(new QListWidget(tab), "LBprofile", 16, 40, 225, 297);
     setColours(LBprofile, kLime, Qt::black, Fill::Parent, TextRoles::AndButtons);
@@ -133,7 +156,7 @@ void TFBrowserAnalize::buildProfileTab(QWidget* tab) {
     Image1 =
         place(new platform::Picture(tab, "Image1", QStringLiteral("browser_profile.jpg"), true),
               "Image1", 256, 40, 105, 161);
-    Label3 = caption(tab, "Label3", QStringLiteral("status:"), 272, 216, kLime,
+    Label3 = caption(tab, "Label3", QT_TRANSLATE_NOOP("Browser", "status:"), 272, 216, kLime,
                      pixelFont(12, FontStyle::Plain, kStarcraft));
     Label2 = place(new QLabel(tab), "Label2", 254, 232, 107, 20);
     Label2->setFont(pixelFont(16, FontStyle::Bold));
@@ -141,21 +164,25 @@ void TFBrowserAnalize::buildProfileTab(QWidget* tab) {
     Label2->setFixedSize(107, 20);
 
     const QFont buttonFont = pixelFont(12, FontStyle::BoldItalic, kStarcraft);
-    const QString selectHint = QStringLiteral("Select account from left list and push this");
-    auto button = [&](const char* name, const QString& text, int left, int top,
-                      const QString& hint) {
-        auto* label = place(new platform::ClickLabel(text, tab), name, left, top);
+    const char* selectHint =
+        QT_TRANSLATE_NOOP("Browser", "Select account from left list and push this");
+    auto button = [&](const char* name, const char* text, int left, int top, const char* hint) {
+        auto* label = place(new platform::ClickLabel(QString(), tab), name, left, top);
+        bindText(label, kContext, text);
         label->setCursor(Qt::PointingHandCursor);
         label->setFont(buttonFont);
         setColours(label, kSilver, Qt::black, Fill::Parent, TextRoles::AndButtons);
-        label->setToolTip(hint);
+        bindText(label, kContext, hint, TextRole::ToolTip);
         label->adjustSize();
         return label;
     };
-    LabelSelect = button("LabelSelect", QStringLiteral("[ select ]"), 248, 296, selectHint);
-    LabelDelete = button("LabelDelete", QStringLiteral("[ delete ]"), 248, 320, selectHint);
-    LabelAdd = button("LabelAdd", QStringLiteral("[ add ]"), 264, 344,
-                      QStringLiteral("Write some new account at left-bottom  field and push this"));
+    LabelSelect =
+        button("LabelSelect", QT_TRANSLATE_NOOP("Browser", "[ select ]"), 248, 296, selectHint);
+    LabelDelete =
+        button("LabelDelete", QT_TRANSLATE_NOOP("Browser", "[ delete ]"), 248, 320, selectHint);
+    LabelAdd = button(
+        "LabelAdd", QT_TRANSLATE_NOOP("Browser", "[ add ]"), 264, 344,
+        QT_TRANSLATE_NOOP("Browser", "Write some new account at left-bottom  field and push this"));
     LabelSelect->setOnClick([this] { LabelSelectClick(); });
     LabelDelete->setOnClick([this] { LabelDeleteClick(); });
     LabelAdd->setOnClick([this] { LabelAddClick(); });
@@ -165,7 +192,7 @@ void TFBrowserAnalize::buildProfileTab(QWidget* tab) {
     MemoHistory->setStyleSheet(frameStyle("QPlainTextEdit", kLime));
     MemoHistory->setReadOnly(true);
     MemoHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoHistory->setPlainText(QStringLiteral("History:"));
+    MemoHistory->setPlainText(historyHeading());
     MemoNewAcc = place(new QPlainTextEdit(tab), "MemoNewAcc", 376, 40, 97, 41);
     MemoNewAcc->hide();
 }
@@ -206,7 +233,20 @@ void TFBrowserAnalize::buildHelpTab(QWidget* tab) {
     setColours(Memo2, kAqua, Qt::black, Fill::Parent, TextRoles::AndButtons);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo2->setPlainText(accounts::browserHelpLines().join(u'\n'));
+    Memo2->setPlainText(accounts::browserHelpText());
+}
+
+void TFBrowserAnalize::retranslated() {
+    // Captions and buttons are as wide as their texts.
+    for (QLabel* label :
+         std::initializer_list<QLabel*>{Label1, Label6, Label3, LabelSelect, LabelDelete, LabelAdd})
+        label->adjustSize();
+    placeExport();
+    // The log keeps its lines; only its heading is in the new language.
+    QTextCursor heading(MemoHistory->document()->firstBlock());
+    heading.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    heading.insertText(historyHeading());
+    Memo2->setPlainText(accounts::browserHelpText());
 }
 
 void TFBrowserAnalize::FormCreate(bool autoPreLoadOnStart) {

@@ -108,12 +108,16 @@ signals:
     // An account became current, or none is (an empty name).
     void currentAccountChanged(const QString& name);
 
+protected:
+    void retranslated() override;
+
 private:
     void buildProfileTab(QWidget* tab);
     void buildDataTab(QWidget* tab);
     QWidget* chartTab(std::initializer_list<int> charts);
     void buildHelpTab(QWidget* tab);
     void buildExport();
+    void placeExport();  // the export buttons side by side, as wide as their texts
     void enableExport(bool enabled);
 
     // accounts::AccountView
