@@ -1,6 +1,8 @@
 #include "accounts/ui/SessionsTab.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
@@ -11,6 +13,7 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/FigureTable.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Translation.h"
 
 namespace accounts {
 
@@ -26,6 +29,7 @@ const QColor kBetter(0x00, 0xFF, 0x00);
 const QColor kWorse(0xFF, 0x60, 0x60);
 const QColor kPointsColour(0xFF, 0x00, 0x00);
 const QColor kReactionColour(0x00, 0x00, 0xFF);
+constexpr const char* kContext = "Sessions";
 
 QString signedNumber(qint32 value) {
     return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
@@ -63,9 +67,11 @@ QList<QPointF> trendLine(const QList<QPointF>& points, double slope) {
     return {at(points.first().x()), at(points.last().x())};
 }
 
-QValueAxis* addAxis(QChart* chart, Qt::Alignment alignment, const QString& title,
+QValueAxis* addAxis(QChart* chart, Qt::Alignment alignment, const char* title,
                     const QColor& titleColour) {
-    QValueAxis* axis = chartstyle::addValueAxis(chart, alignment, title);
+    QValueAxis* axis =
+        chartstyle::addValueAxis(chart, alignment, QCoreApplication::translate(kContext, title));
+    platform::bindText(axis, kContext, title);
     axis->setLabelsFont(pixelFont(10));
     axis->setTitleFont(pixelFont(11, FontStyle::Plain, platform::kArial));
     axis->setTitleBrush(titleColour);
@@ -105,12 +111,8 @@ SessionsTab::SessionsTab(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSessions"));
     platform::setColours(this, Qt::white, Qt::black);
 
-    SessionTable = platform::newFigureTable(
-        this, QStringLiteral("SessionTable"),
-        {QStringLiteral("#"), QStringLiteral("Started"), QStringLiteral("Games"),
-         QStringLiteral("Total Point"), QStringLiteral("±"), QStringLiteral("Reaction, ms"),
-         QStringLiteral("±")},
-        10);
+    SessionTable = platform::newFigureTable(this, QStringLiteral("SessionTable"),
+                                            QStringList(SessionColumns), 10);
     QHeaderView* header = SessionTable->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(Started, QHeaderView::Stretch);
@@ -130,15 +132,20 @@ SessionsTab::SessionsTab(QWidget* parent) : QWidget(parent) {
     chart->legend()->setAlignment(Qt::AlignTop);
     chart->legend()->setFont(pixelFont(11, FontStyle::Italic, platform::kArial));
     chart->legend()->setLabelColor(Qt::black);
-    sessionAxis_ = addAxis(chart, Qt::AlignBottom, QStringLiteral("Session"), Qt::black);
-    pointsAxis_ = addAxis(chart, Qt::AlignLeft, QStringLiteral("Total Point"), kPointsColour);
-    reactionAxis_ = addAxis(chart, Qt::AlignRight, QStringLiteral("ms"), kReactionColour);
-    TotalPointLine = chartstyle::addLineSeries(chart, QStringLiteral("TotalPointLine"),
-                                               QStringLiteral("median Total Point"), kPointsColour,
-                                               sessionAxis_, pointsAxis_, 2);
-    ReactionLine = chartstyle::addLineSeries(chart, QStringLiteral("ReactionLine"),
-                                             QStringLiteral("median reaction, ms"), kReactionColour,
-                                             sessionAxis_, reactionAxis_, 2);
+    sessionAxis_ =
+        addAxis(chart, Qt::AlignBottom, QT_TRANSLATE_NOOP("Sessions", "Session"), Qt::black);
+    pointsAxis_ =
+        addAxis(chart, Qt::AlignLeft, QT_TRANSLATE_NOOP("Sessions", "Total Point"), kPointsColour);
+    reactionAxis_ =
+        addAxis(chart, Qt::AlignRight, QT_TRANSLATE_NOOP("Sessions", "ms"), kReactionColour);
+    TotalPointLine = chartstyle::addLineSeries(chart, QStringLiteral("TotalPointLine"), QString(),
+                                               kPointsColour, sessionAxis_, pointsAxis_, 2);
+    platform::bindText(TotalPointLine, kContext,
+                       QT_TRANSLATE_NOOP("Sessions", "median Total Point"));
+    ReactionLine = chartstyle::addLineSeries(chart, QStringLiteral("ReactionLine"), QString(),
+                                             kReactionColour, sessionAxis_, reactionAxis_, 2);
+    platform::bindText(ReactionLine, kContext,
+                       QT_TRANSLATE_NOOP("Sessions", "median reaction, ms"));
     for (QLineSeries* line : {TotalPointLine, ReactionLine}) {
         line->setPointsVisible(true);
         line->setMarkerSize(6);
@@ -146,13 +153,14 @@ SessionsTab::SessionsTab(QWidget* parent) : QWidget(parent) {
     TotalPointTrend = addTrend(chart, "TotalPointTrend", kPointsColour, sessionAxis_, pointsAxis_);
     ReactionTrend = addTrend(chart, "ReactionTrend", kReactionColour, sessionAxis_, reactionAxis_);
 
-    LastSessionCaption = new QLabel(QStringLiteral("Last session: its first and last game"), this);
+    LastSessionCaption = new QLabel(this);
     LastSessionCaption->setObjectName(QStringLiteral("LastSessionCaption"));
+    platform::bindText(LastSessionCaption, kContext,
+                       QT_TRANSLATE_NOOP("Sessions", "Last session: its first and last game"));
     LastSessionCaption->setFont(pixelFont(12));
     platform::setColours(LastSessionCaption, kLime);
     LastSessionTable =
-        platform::newFigureTable(this, QStringLiteral("LastSessionTable"),
-                                 {QString(), QStringLiteral("First"), QStringLiteral("Last")}, 10);
+        platform::newFigureTable(this, QStringLiteral("LastSessionTable"), QStringList(3), 10);
     // Small enough for every row at once.
     QHeaderView* columns = LastSessionTable->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Fixed);
@@ -161,11 +169,6 @@ SessionsTab::SessionsTab(QWidget* parent) : QWidget(parent) {
     columns->resizeSection(2, 58);
     LastSessionTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LastSessionTable->setRowCount(kLastSessionRows);
-    const QStringList names = QStringList{QStringLiteral("Ended at")} + fieldNames() +
-                              QStringList{QStringLiteral("Median reaction, ms"),
-                                          QStringLiteral("Captures"), QStringLiteral("Misses")};
-    for (int row = 0; row < kLastSessionRows; ++row)
-        platform::setFigure(LastSessionTable, row, 0, names[row], kLime);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
@@ -183,26 +186,66 @@ SessionsTab::SessionsTab(QWidget* parent) : QWidget(parent) {
     layout->addLayout(left, 1);
     layout->addLayout(right);
 
+    showTexts();
     showGames({});
 }
 
+void SessionsTab::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        // Its bound texts too, so that the tab does not depend on the window it sits in.
+        platform::retranslateTree(this);
+        showTexts();
+        showTrend();
+    }
+    QWidget::changeEvent(event);
+}
+
+void SessionsTab::showTexts() {
+    const QStringList columns{QStringLiteral("#"),
+                              QCoreApplication::translate("Sessions", "Started"),
+                              QCoreApplication::translate("Sessions", "Games"),
+                              QCoreApplication::translate("Sessions", "Total Point"),
+                              QStringLiteral("±"),
+                              QCoreApplication::translate("Sessions", "Reaction, ms"),
+                              QStringLiteral("±")};
+    SessionTable->setHorizontalHeaderLabels(columns);
+    LastSessionTable->setHorizontalHeaderLabels({QString(),
+                                                 QCoreApplication::translate("Sessions", "First"),
+                                                 QCoreApplication::translate("Sessions", "Last")});
+    // The names of the record's fields are those of the exported files, in every language.
+    const QStringList names =
+        QStringList{QCoreApplication::translate("Sessions", "Ended at")} + fieldNames() +
+        QStringList{QCoreApplication::translate("Sessions", "Median reaction, ms"),
+                    QCoreApplication::translate("Sessions", "Captures"),
+                    QCoreApplication::translate("Sessions", "Misses")};
+    for (int row = 0; row < kLastSessionRows; ++row)
+        platform::setFigure(LastSessionTable, row, 0, names[row], kLime);
+}
+
 void SessionsTab::showGames(const std::vector<GameSummary>& games) {
-    const std::vector<Session> sessions = groupSessions(games);
-    showSessions(sessions);
-    showChart(sessions);
-    showLastSession(lastSessionEnds(games, sessions));
-    if (sessions.empty()) {
-        TrendLabel->setText(figure(QStringLiteral("No games with details yet"), QString()));
-    } else if (sessions.size() < 2) {
-        TrendLabel->setText(figure(QStringLiteral("One session: a trend needs two"), QString()));
+    sessions_ = groupSessions(games);
+    showSessions(sessions_);
+    showChart(sessions_);
+    showLastSession(lastSessionEnds(games, sessions_));
+    showTrend();
+}
+
+void SessionsTab::showTrend() {
+    if (sessions_.empty()) {
+        TrendLabel->setText(figure(
+            QCoreApplication::translate("Sessions", "No games with details yet"), QString()));
+    } else if (sessions_.size() < 2) {
+        TrendLabel->setText(figure(
+            QCoreApplication::translate("Sessions", "One session: a trend needs two"), QString()));
     } else {
-        const SessionTrend trend = sessionTrend(sessions);
+        const SessionTrend trend = sessionTrend(sessions_);
         TrendLabel->setText(
-            figure(QStringLiteral("Trend per session:  Total Point"),
+            figure(QCoreApplication::translate("Sessions", "Trend per session:  Total Point"),
                    signedSlope(trend.totalPointPerSession)) +
             QStringLiteral("&nbsp;&nbsp;") +
-            figure(QStringLiteral("reaction"),
-                   signedSlope(trend.reactionMsPerSession) + QStringLiteral(" ms")));
+            figure(QCoreApplication::translate("Sessions", "reaction"),
+                   QCoreApplication::translate("Sessions", "%1 ms")
+                       .arg(signedSlope(trend.reactionMsPerSession))));
     }
 }
 

@@ -55,11 +55,18 @@ public:
     QLabel* LastSessionCaption = nullptr;
     QTableWidget* LastSessionTable = nullptr;  // figure, first game, last game
 
+protected:
+    // Sets again, in the language chosen now, the texts the tab makes itself.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showTexts();  // the captions of the tables
+    void showTrend();
     void showSessions(const std::vector<Session>& sessions);
     void showChart(const std::vector<Session>& sessions);
     void showLastSession(const std::optional<SessionEnds>& ends);
 
+    std::vector<Session> sessions_;  // as shown
     QValueAxis* sessionAxis_ = nullptr;
     QValueAxis* pointsAxis_ = nullptr;
     QValueAxis* reactionAxis_ = nullptr;
