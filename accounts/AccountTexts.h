@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace accounts {
@@ -31,11 +32,12 @@ inline StatusTone statusTone(const QString& word) {
     return StatusTone::Failure;
 }
 
-// Asked before the current account is deleted, with its games.
+// Asked before the current account is deleted, with its games, in the language chosen when
+// it is asked.
 inline QString deleteCurrentQuestion(const QString& name, qsizetype games) {
-    return QStringLiteral(
-               "Удалить текущий аккаунт «%1»?\nСыгранных в нём игр: %2. "
-               "Они будут удалены вместе с ним.")
+    return QCoreApplication::translate("Accounts",
+                                       "Удалить текущий аккаунт «%1»?\nСыгранных в нём игр: %2. "
+                                       "Они будут удалены вместе с ним.")
         .arg(name, QString::number(games));
 }
 

@@ -14,8 +14,9 @@ std::unique_ptr<QMessageBox> questionMessageBox(const QString& question) {
         std::make_unique<QMessageBox>(QMessageBox::Question, boxTitle(), wrappableText(question),
                                       QMessageBox::NoButton, QApplication::activeWindow());
     box->setTextFormat(Qt::PlainText);
-    box->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-    QPushButton* no = box->addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    box->addButton(QCoreApplication::translate("QuestionBox", "Да"), QMessageBox::YesRole);
+    QPushButton* no =
+        box->addButton(QCoreApplication::translate("QuestionBox", "Нет"), QMessageBox::NoRole);
     box->setDefaultButton(no);
     box->setEscapeButton(no);
     return box;
