@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -11,6 +12,13 @@ namespace platform {
 // row numbers.
 QTableWidget* newFigureTable(QWidget* parent, const QString& name, const QStringList& captions,
                              int pixels = 11);
+// The same with captions in the player's language, set again after every change of language:
+// the sources are marked where written, with QT_TRANSLATE_NOOP(context, ...); an empty source
+// leaves its column without a caption.
+QTableWidget* newFigureTable(QWidget* parent, const QString& name, const char* context,
+                             const QList<const char*>& captions, int pixels = 11);
+// A hint on the caption of one column of such a table, in the player's language.
+void bindCaptionToolTip(QTableWidget* table, int column, const char* context, const char* source);
 
 // Sets the text of a cell, making the cell if need be: figures stand to the right, the first
 // column to the left.
