@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QBuffer>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QWidget>
+#include <functional>
 
 #include "platform/ErrorBox.h"
 #include "platform/TextFile.h"
 #include "platform/ui/SaveFileDialog.h"
+#include "platform/ui/Translation.h"
 
 namespace platform {
 
@@ -42,15 +45,20 @@ void savePicture(QWidget* widget, const QString& path) {
     writeBytes(path, png);
 }
 
-void addSavePictureMenu(QWidget* widget, const QString& suggestedName) {
-    auto* save = new QAction(QStringLiteral("Save picture..."), widget);
+namespace {
+
+// The name is asked for when the picture is saved, so that it follows the title shown then.
+void addSaveAction(QWidget* widget, std::function<QString()> suggestedName) {
+    auto* save = new QAction(widget);
     save->setObjectName(kActionName);
-    const QString name = fileNameOf(suggestedName) + QStringLiteral(".png");
-    QObject::connect(save, &QAction::triggered, widget, [widget, name] {
-        runHandler([widget, name] {
+    bindText(save, "ChartPicture", QT_TRANSLATE_NOOP("ChartPicture", "Save picture..."));
+    QObject::connect(save, &QAction::triggered, widget, [widget, suggestedName] {
+        runHandler([widget, &suggestedName] {
             const QString path =
-                askSaveFileName(widget, QStringLiteral("Save picture"), name,
-                                QStringLiteral("PNG picture (*.png)"), QStringLiteral("png"));
+                askSaveFileName(widget, QCoreApplication::translate("ChartPicture", "Save picture"),
+                                fileNameOf(suggestedName()) + QStringLiteral(".png"),
+                                QCoreApplication::translate("ChartPicture", "PNG picture (*.png)"),
+                                QStringLiteral("png"));
             if (!path.isEmpty()) savePicture(widget, path);
         });
     });
@@ -58,19 +66,28 @@ void addSavePictureMenu(QWidget* widget, const QString& suggestedName) {
     widget->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+}  // namespace
+
+void addSavePictureMenu(QWidget* widget, const QString& suggestedName) {
+    addSaveAction(widget, [suggestedName] { return suggestedName; });
+}
+
 void addSavePictureMenus(QWidget* window) {
     for (QChartView* view : window->findChildren<QChartView*>()) {
         if (view->findChild<QAction*>(kActionName, Qt::FindDirectChildrenOnly)) continue;
         if (view->rubberBand() != QChartView::NoRubberBand) {
             // The menu takes the right button, which zoomed such a chart back out.
-            auto* zoomOut = new QAction(QStringLiteral("Zoom out"), view);
+            auto* zoomOut = new QAction(view);
             zoomOut->setObjectName(QStringLiteral("ZoomOut"));
+            bindText(zoomOut, "ChartPicture", QT_TRANSLATE_NOOP("ChartPicture", "Zoom out"));
             QObject::connect(zoomOut, &QAction::triggered, view,
                              [view] { view->chart()->zoomReset(); });
             view->addAction(zoomOut);
         }
-        const QString title = view->chart()->title();
-        addSavePictureMenu(view, title.isEmpty() ? view->objectName() : title);
+        addSaveAction(view, [view] {
+            const QString title = view->chart()->title();
+            return title.isEmpty() ? view->objectName() : title;
+        });
     }
 }
 

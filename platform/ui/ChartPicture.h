@@ -19,9 +19,10 @@ void savePicture(QWidget* widget, const QString& path);
 // ".png" added) and saves the picture there; a failure ends in its message.
 void addSavePictureMenu(QWidget* widget, const QString& suggestedName);
 
-// The same for every chart view of the window not given one yet, each suggesting its chart's
-// title or, without one, its own name; a chart that zooms by a dragged rectangle also gets
-// "Zoom out", since the menu takes the right button that zoomed it out.
+// The same for every chart view of the window not given one yet, each suggesting the title its
+// chart shows then or, without one, its own name; a chart that zooms by a dragged rectangle also
+// gets "Zoom out", since the menu takes the right button that zoomed it out. The menus' texts
+// follow the player's language.
 void addSavePictureMenus(QWidget* window);
 
 }  // namespace platform
