@@ -1,5 +1,7 @@
 #include "evaluation/GameFigures.h"
 
+#include <QCoreApplication>
+
 #include "evaluation/CaptureLog.h"
 
 namespace evaluation {
@@ -9,7 +11,8 @@ GameFigures evaluateFigures(const game::GameState& state) {
     const qint32 n = loggedCaptures(state);
     f.clickTimeLines.reserve(n + 1);
     f.reactionLines.reserve(n);
-    f.clickTimeLines.append(QStringLiteral("Время кликов:"));
+    // In the language of the moment: the memo keeps each game's lines as they were written.
+    f.clickTimeLines.append(QCoreApplication::translate("Statistic", "Время кликов:"));
     for (qint32 i = 1; i <= n; ++i) {
         f.clickTimeLines.append(QString::number(state.CaptureTimeLog[i]));
         f.reactionLines.append(QString::number(state.ReactionLog[i]));
