@@ -13,6 +13,299 @@
     </message>
 </context>
 <context>
+    <name>Accounts</name>
+    <message>
+        <source>Удалить текущий аккаунт «%1»?
+Сыгранных в нём игр: %2. Они будут удалены вместе с ним.</source>
+        <translation>Delete the current account “%1”?
+Games played in it: %2. They will be deleted along with it.</translation>
+    </message>
+</context>
+<context>
+    <name>Browser</name>
+    <message>
+        <source>export</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>[ history .csv ]</source>
+        <translation>[ history .csv ]</translation>
+    </message>
+    <message>
+        <source>Save every game of the current account as a table (CSV)</source>
+        <translation>Save every game of the current account as a table (CSV)</translation>
+    </message>
+    <message>
+        <source>[ details .json ]</source>
+        <translation>[ details .json ]</translation>
+    </message>
+    <message>
+        <source>Save every click of the current account&apos;s games (JSON)</source>
+        <translation>Save every click of the current account&apos;s games (JSON)</translation>
+    </message>
+    <message>
+        <source>Save the history of %1</source>
+        <translation>Save the history of %1</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the games of %1</source>
+        <translation>Save the games of %1</translation>
+    </message>
+    <message>
+        <source>History:</source>
+        <translation>History:</translation>
+    </message>
+    <message>
+        <source>Browser of analyse</source>
+        <translation>Analysis Browser</translation>
+    </message>
+    <message>
+        <source>сurrent account</source>
+        <translation>current account</translation>
+    </message>
+    <message>
+        <source>ProFile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>APS Per AllTime</source>
+        <translation>APS per Game</translation>
+    </message>
+    <message>
+        <source>Accurace</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Reaction</source>
+        <translation>Reaction</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dynamics</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessions</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Profile manager</source>
+        <translation>Profile manager</translation>
+    </message>
+    <message>
+        <source>status:</source>
+        <translation>status:</translation>
+    </message>
+    <message>
+        <source>Select account from left list and push this</source>
+        <translation>Select an account in the list on the left and click this</translation>
+    </message>
+    <message>
+        <source>[ select ]</source>
+        <translation>[ select ]</translation>
+    </message>
+    <message>
+        <source>[ delete ]</source>
+        <translation>[ delete ]</translation>
+    </message>
+    <message>
+        <source>[ add ]</source>
+        <translation>[ add ]</translation>
+    </message>
+    <message>
+        <source>Write some new account at left-bottom  field and push this</source>
+        <translation>Type a new account name in the field at the bottom left and click this</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserCharts</name>
+    <message>
+        <source>Accurace</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>Percent (%)</source>
+        <translation>Percent (%)</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>APS Per All Time</source>
+        <translation>APS over the Whole Game</translation>
+    </message>
+    <message>
+        <source>TheGames</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Reaction</source>
+        <translation>Reaction</translation>
+    </message>
+    <message>
+        <source>Reaction Absolute</source>
+        <translation>Absolute Reaction</translation>
+    </message>
+    <message>
+        <source>Total Point</source>
+        <translation>Total Point</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>0/sec</source>
+        <translation>0/sec</translation>
+    </message>
+    <message>
+        <source>1/sec</source>
+        <translation>1/sec</translation>
+    </message>
+    <message>
+        <source>2/sec</source>
+        <translation>2/sec</translation>
+    </message>
+    <message>
+        <source>3/sec</source>
+        <translation>3/sec</translation>
+    </message>
+    <message>
+        <source>4/sec</source>
+        <translation>4/sec</translation>
+    </message>
+    <message>
+        <source>5/sec</source>
+        <translation>5/sec</translation>
+    </message>
+    <message>
+        <source>6/sec</source>
+        <translation>6/sec</translation>
+    </message>
+    <message>
+        <source>7/sec</source>
+        <translation>7/sec</translation>
+    </message>
+    <message>
+        <source>8/sec</source>
+        <translation>8/sec</translation>
+    </message>
+    <message>
+        <source>9/sec</source>
+        <translation>9/sec</translation>
+    </message>
+    <message>
+        <source>Accure</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation>Captured</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserHelp</name>
+    <message>
+        <source>Перед вами новый модуль программы (появился с версии 1.0 PROFESSIONAL)
+Теперь вы можете не просто играть и лицезреть свои достижения, но и сохранять на будущие для 
+сравнения с другими вашими играми.
+
+Главной задачей этого модуля есть анализ прогресса/регресса в тренировках.
+
+
+*ProFile - На этой закладке создаются/выбераются/удаляются профили. Это важно, т.к. все 
+сохранения пишутся на какой-то определенный профиль. Справа есть лог Загрузок/Сохранений 
+данных. 
+Внимание, на слабых машинах при вырастании в размере про-файла более чем на 500Кб 
+рекомендую перейти на новый про-файла (аккаунт), для мощных, при более чем на 1Мб.
+
+
+*Data - Сюда грузятся все ваши данные и достижения
+
+
+*APS Per AllTime - Анализ прогресса от игры к игре по данному показателю
+
+
+*Accurace - Анализ прогресса от игры к игре по данному показателю
+
+
+*Capture - Анализ прогресса от игры к игре по данному показателю
+
+
+*Reaction - Анализ прогресса от игры к игре по данному показателю
+
+
+*Total - Анализ прогресса от игры к игре по данному показателю
+
+
+*Dynamic - Анализ динамики показателей от игры к игре
+
+Важно:
+- При создании нового аккаунта в программе используете ТОЛЬКО буквы, цифры, знак пробел и 
+подчеркивания;
+- НЕ пытайтесь редактировать содержимое папки log, это точно приведет к утере аккаунта;
+- НЕ редактируйте вручную файл &quot;profile.ini&quot;;
+
+</source>
+        <translation>This is a new module of the program (it appeared in version 1.0 PROFESSIONAL).
+Now you can not only play and admire your results, but also keep them to compare with your other games later.
+
+The main purpose of this module is to analyse your progress or regress in training.
+
+
+*Profile - On this tab you create, select and delete profiles. This matters, because every game is saved to one particular profile. On the right is the log of loads and saves.
+Note: on a slow computer, once a profile has grown beyond 500 KB, I recommend moving to a new profile (account); on a fast one, beyond 1 MB.
+
+
+*Data - All your data and results are loaded here
+
+
+*APS per Game - Your progress in this figure from game to game
+
+
+*Accuracy - Your progress in this figure from game to game
+
+
+*Capture - Your progress in this figure from game to game
+
+
+*Reaction - Your progress in this figure from game to game
+
+
+*Total - Your progress in this figure from game to game
+
+
+*Dynamics - How your figures change from game to game
+
+Important:
+- When you create a new account, use ONLY letters, digits, spaces and underscores;
+- Do NOT try to edit the contents of the log folder: that will surely cost you the account;
+- Do NOT edit the file &quot;profile.ini&quot; by hand.
+
+</translation>
+    </message>
+</context>
+<context>
     <name>ChangeLog</name>
     <message>
         <source>1.0 &quot;Быстрая рука — верная победа!&quot;</source>
@@ -246,6 +539,25 @@ strategy game the training is for</translation>
     </message>
 </context>
 <context>
+    <name>ChartPicture</name>
+    <message>
+        <source>Save picture...</source>
+        <translation>Save picture...</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+</context>
+<context>
     <name>Credits</name>
     <message>
         <source>&lt;-----Дизайнеры проекта-----&gt;</source>
@@ -369,6 +681,417 @@ strategy game the training is for</translation>
     <message>
         <source>лог изменений</source>
         <translation>change log</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionBox</name>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Sessions</name>
+    <message>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>Total Point</source>
+        <translation>Total Point</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>median Total Point</source>
+        <translation>median Total Point</translation>
+    </message>
+    <message>
+        <source>median reaction, ms</source>
+        <translation>median reaction, ms</translation>
+    </message>
+    <message>
+        <source>Last session: its first and last game</source>
+        <translation>Last session: its first and last game</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Reaction, ms</source>
+        <translation>Reaction, ms</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Ended at</source>
+        <translation>Ended at</translation>
+    </message>
+    <message>
+        <source>Median reaction, ms</source>
+        <translation>Median reaction, ms</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Captures</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <source>No games with details yet</source>
+        <translation>No games with details yet</translation>
+    </message>
+    <message>
+        <source>One session: a trend needs two</source>
+        <translation>One session: a trend needs two</translation>
+    </message>
+    <message>
+        <source>Trend per session:  Total Point</source>
+        <translation>Trend per session:  Total Point</translation>
+    </message>
+    <message>
+        <source>reaction</source>
+        <translation>reaction</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Время кликов:</source>
+        <translation>Click times:</translation>
+    </message>
+    <message>
+        <source>Field %1 × %2:  %3 captures,  %4 misses</source>
+        <translation>Field %1 × %2:  %3 captures,  %4 misses</translation>
+    </message>
+    <message>
+        <source>fast %1 ms</source>
+        <translation>fast %1 ms</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>%1 ms slow</source>
+        <translation>%1 ms slow</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>slow</translation>
+    </message>
+    <message>
+        <source>miss</source>
+        <translation>miss</translation>
+    </message>
+    <message>
+        <source>misses and slow captures in a cell</source>
+        <translation>misses and slow captures in a cell</translation>
+    </message>
+    <message>
+        <source>Spread of reactions</source>
+        <translation>Spread of reactions</translation>
+    </message>
+    <message>
+        <source>Reaction, ms</source>
+        <translation>Reaction, ms</translation>
+    </message>
+    <message>
+        <source>Captures</source>
+        <translation>Captures</translation>
+    </message>
+    <message>
+        <source>captures</source>
+        <translation>captures</translation>
+    </message>
+    <message>
+        <source>No captures in this game</source>
+        <translation>No captures in this game</translation>
+    </message>
+    <message>
+        <source>10% %1 ms</source>
+        <translation>10% %1 ms</translation>
+    </message>
+    <message>
+        <source>median %1 ms</source>
+        <translation>median %1 ms</translation>
+    </message>
+    <message>
+        <source>90% %1 ms</source>
+        <translation>90% %1 ms</translation>
+    </message>
+    <message>
+        <source>slowest %1 ms</source>
+        <translation>slowest %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>fastest</source>
+        <translation>fastest</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>median</source>
+        <translation>median</translation>
+    </message>
+    <message>
+        <source>90%</source>
+        <translation>90%</translation>
+    </message>
+    <message>
+        <source>slowest</source>
+        <translation>slowest</translation>
+    </message>
+    <message>
+        <source>Waves</source>
+        <translation>Waves</translation>
+    </message>
+    <message>
+        <source>Reactions</source>
+        <translation>Reactions</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>динамика</source>
+        <translation>trend</translation>
+    </message>
+    <message>
+        <source>Задержка</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>0-109      = оч.плохо
+110-134  = плохо
+135-154  = нормально
+155-169  = лучше
+170-189  = хорошо   
+190-220  = отлично!</source>
+        <translation>0-109      = very poor
+110-134  = poor
+135-154  = average
+155-169  = above average
+170-189  = good
+190-220  = excellent!</translation>
+    </message>
+    <message>
+        <source>*ActionPerSecond - количество действий (кликов) мышкой в секунду</source>
+        <translation>*Actions per second - the number of mouse actions (clicks) per second</translation>
+    </message>
+    <message>
+        <source>*Dynamic of ActionPerSecond - изменения (динамика) ActionPerSecond </source>
+        <translation>*Change in actions per second - how actions per second change (their trend)</translation>
+    </message>
+    <message>
+        <source>*APS Per AllTime - Это время(кол-во секунд), в которое было произведено 
+то или иное количество действий (кликов) мышкой за секунду
+к примеру: за всю игру ровно 15 сек ваш ActionPerSecond был равен 2</source>
+        <translation>*APS over the whole game - the time (in seconds) during which you made
+a given number of mouse actions (clicks) per second
+for example: for exactly 15 s of the game your actions per second were 2</translation>
+    </message>
+    <message>
+        <source>*CapturedPer(10)Second - колво удачных кликов (захватов) 
+за 10 ед. времени (величина относительная и не = реальным секундам)</source>
+        <translation>*Captures per 10 time units - the number of successful clicks (captures)
+in 10 units of time (a relative measure, not real seconds)</translation>
+    </message>
+    <message>
+        <source>*Dynamic of CapturedPer(10)Second - изменения (динамика) 
+CapturedPer(10)Second</source>
+        <translation>*Change in captures per 10 time units - how captures
+per 10 time units change (their trend)</translation>
+    </message>
+    <message>
+        <source>*ReactionPer(10)Second - скорость, реакция, чем выше, тем лучше.
+максимум на графике = 50  (50 на графике = 100% в статистике)
+скорость за 10 ед. времени (величина относительная и не = реальным 
+секундам)</source>
+        <translation>*Reaction per 10 time units - speed of reaction: the higher, the better.
+the chart&apos;s maximum is 50  (50 on the chart = 100% in the statistics)
+speed over 10 units of time (a relative measure, not real
+seconds)</translation>
+    </message>
+    <message>
+        <source>*Dynamic of ReactionPer(10)Second - изменения (динамика) 
+ReactionPer(10)Second</source>
+        <translation>*Change in reaction per 10 time units - how reaction
+per 10 time units changes (its trend)</translation>
+    </message>
+    <message>
+        <source>Statistica</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>main</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Точность кликов</source>
+        <translation>Click accuracy</translation>
+    </message>
+    <message>
+        <source>По целям</source>
+        <translation>On target</translation>
+    </message>
+    <message>
+        <source>В пустоту</source>
+        <translation>Off target</translation>
+    </message>
+    <message>
+        <source>Захваты целей</source>
+        <translation>Target captures</translation>
+    </message>
+    <message>
+        <source>Закликал</source>
+        <translation>Captured</translation>
+    </message>
+    <message>
+        <source>Пропустил</source>
+        <translation>Missed</translation>
+    </message>
+    <message>
+        <source>Реакция</source>
+        <translation>Reaction</translation>
+    </message>
+    <message>
+        <source>Закликаных</source>
+        <translation>Captured</translation>
+    </message>
+    <message>
+        <source>Абсолютная</source>
+        <translation>Absolute</translation>
+    </message>
+    <message>
+        <source>Расшифровка Total Point</source>
+        <translation>Total Point scale</translation>
+    </message>
+    <message>
+        <source>TOTAL POINT :</source>
+        <translation>TOTAL POINT:</translation>
+    </message>
+    <message>
+        <source>action/sec</source>
+        <translation>Actions/s</translation>
+    </message>
+    <message>
+        <source>ActionPerSecond</source>
+        <translation>Actions per second</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Dynamic of ActionPerSecond</source>
+        <translation>Change in actions per second</translation>
+    </message>
+    <message>
+        <source>APS Per AllTime</source>
+        <translation>APS over the whole game</translation>
+    </message>
+    <message>
+        <source>Time(second)</source>
+        <translation>Time, s</translation>
+    </message>
+    <message>
+        <source>Capturing</source>
+        <translation>Captures</translation>
+    </message>
+    <message>
+        <source>CapturedPer(10)Second</source>
+        <translation>Captures per 10 time units</translation>
+    </message>
+    <message>
+        <source>Dynamic of CapturedPer(10)Second</source>
+        <translation>Change in captures per 10 time units</translation>
+    </message>
+    <message>
+        <source>Reaction</source>
+        <translation>Reaction</translation>
+    </message>
+    <message>
+        <source>ReactionPer(10)Second</source>
+        <translation>Reaction per 10 time units</translation>
+    </message>
+    <message>
+        <source>Dynamic of ReactionPer(10)Second</source>
+        <translation>Change in reaction per 10 time units</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Wave</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>Appearances</source>
+        <translation>Appearances</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <source>Captured, %</source>
+        <translation>Captured, %</translation>
+    </message>
+    <message>
+        <source>Median, ms</source>
+        <translation>Median, ms</translation>
+    </message>
+    <message>
+        <source>The median reaction of the wave&apos;s captures</source>
+        <translation>The median reaction of the wave&apos;s captures</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>median reaction, ms</source>
+        <translation>median reaction, ms</translation>
+    </message>
+    <message>
+        <source>captured, %</source>
+        <translation>captured, %</translation>
     </message>
 </context>
 </TS>

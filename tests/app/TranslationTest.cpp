@@ -32,12 +32,14 @@ bool isRussian(const QString& s) {
     return s.contains(cyrillic);
 }
 
-// Consulted after the English translation: records every text with words that it lacks.
+// Consulted after the English translation: records every text with words that it lacks. Qt's
+// own texts (contexts named after its classes, "QTabBar") are Qt's to translate.
 class MissRecorder : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override {
         const QString text = QString::fromUtf8(source);
-        if (hasLetters(text)) misses.insert(QString::fromLatin1(context) + u'|' + text);
+        const bool qtOwn = context[0] == 'Q' && QChar::isUpper(context[1]);
+        if (!qtOwn && hasLetters(text)) misses.insert(QString::fromLatin1(context) + u'|' + text);
         return {};
     }
     bool isEmpty() const override { return false; }
@@ -123,8 +125,8 @@ private slots:
         QStringList untranslated;
         int messages = 0;
         QString context, source;
-        while (xml.readNextStartElement() || !xml.atEnd()) {
-            if (!xml.isStartElement()) continue;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
             const auto name = xml.name();
             if (name == QLatin1String("name")) {
                 context = xml.readElementText();
