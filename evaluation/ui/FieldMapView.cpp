@@ -1,5 +1,6 @@
 #include "evaluation/ui/FieldMapView.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
@@ -23,6 +24,11 @@ constexpr int kLegendHeight = 24;
 constexpr int kMargin = 4;
 constexpr qreal kDotRadius = 3;
 constexpr qreal kCrossArm = 4;
+
+// The map's texts are drawn in the language of the moment: a change of language repaints it.
+QString translated(const char* source) {
+    return QCoreApplication::translate("Statistic", source);
+}
 
 void drawCross(QPainter& p, QPointF at) {
     p.drawLine(at + QPointF(-kCrossArm, -kCrossArm), at + QPointF(kCrossArm, kCrossArm));
@@ -81,7 +87,7 @@ void FieldMapView::paintEvent(QPaintEvent*) {
     p.setPen(kLime);
     p.drawText(QRectF(kMargin, 0, width() - 2 * kMargin, kCaptionHeight),
                Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Field %1 × %2:  %3 captures,  %4 misses")
+               translated(QT_TRANSLATE_NOOP("Statistic", "Field %1 × %2:  %3 captures,  %4 misses"))
                    .arg(map_.fieldWidth)
                    .arg(map_.fieldHeight)
                    .arg(dots_.size())
@@ -153,19 +159,23 @@ void FieldMapView::paintLegend(QPainter& p) const {
         x += metrics.horizontalAdvance(s) + 6;
     };
     const bool reactions = !dots_.empty();
-    text(reactions ? QStringLiteral("fast %1 ms").arg(fastMs_) : QStringLiteral("fast"), kAqua);
+    text(reactions ? translated(QT_TRANSLATE_NOOP("Statistic", "fast %1 ms")).arg(fastMs_)
+                   : translated(QT_TRANSLATE_NOOP("Statistic", "fast")),
+         kAqua);
     QLinearGradient shades(x, 0, x + 80, 0);
     for (const qreal at : {0.0, 0.5, 1.0}) shades.setColorAt(at, dotColour(at));
     p.setPen(Qt::NoPen);
     p.setBrush(shades);
     p.drawRect(QRectF(x, y - 4, 80, 8));
     x += 86;
-    text(reactions ? QStringLiteral("%1 ms slow").arg(slowMs_) : QStringLiteral("slow"), kAqua);
+    text(reactions ? translated(QT_TRANSLATE_NOOP("Statistic", "%1 ms slow")).arg(slowMs_)
+                   : translated(QT_TRANSLATE_NOOP("Statistic", "slow")),
+         kAqua);
     x += 10;
     p.setPen(QPen(kCross, 1.5));
     drawCross(p, QPointF(x + kCrossArm, y));
     x += 2 * kCrossArm + 5;
-    text(QStringLiteral("miss"), kAqua);
+    text(translated(QT_TRANSLATE_NOOP("Statistic", "miss")), kAqua);
     x += 10;
     QColor heat = kHeat;
     heat.setAlpha(160);
@@ -173,5 +183,5 @@ void FieldMapView::paintLegend(QPainter& p) const {
     p.setBrush(heat);
     p.drawRect(QRectF(x, y - 6, 14, 12));
     x += 20;
-    text(QStringLiteral("misses and slow captures in a cell"), kAqua);
+    text(translated(QT_TRANSLATE_NOOP("Statistic", "misses and slow captures in a cell")), kAqua);
 }

@@ -18,3 +18,9 @@ QStringList LineMemo::lines() const {
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) result.append(b.text());
     return result;
 }
+
+void LineMemo::setFirstLine(const QString& line) {
+    QTextCursor cursor(document()->firstBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(line);
+}

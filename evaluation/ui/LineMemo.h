@@ -16,4 +16,6 @@ public:
     // Adds the lines after the last, in one edit.
     void appendLines(const QStringList& lines);
     QStringList lines() const;
+    // Writes the first line anew, leaving the lines after it as they are.
+    void setFirstLine(const QString& line);
 };

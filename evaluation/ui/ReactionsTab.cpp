@@ -1,6 +1,7 @@
 #include "evaluation/ui/ReactionsTab.h"
 
 #include <QBarSeries>
+#include <QCoreApplication>
 #include <QLegend>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include "platform/ui/ChartStyle.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Translation.h"
 
+using platform::bindText;
 using platform::FontStyle;
 using platform::pixelFont;
 
@@ -29,8 +32,12 @@ QLineSeries* addMarker(QChart* chart, const char* name, const QColor& colour, Qt
     return line;
 }
 
-void placeMarker(QLineSeries* line, const QString& title, qint32 ms, qreal top) {
-    line->setName(QStringLiteral("%1 %2 ms").arg(title).arg(ms));
+// A text of the tab in the player's language; the source is marked where it is written.
+QString translated(const char* source) {
+    return QCoreApplication::translate("Statistic", source);
+}
+
+void placeMarker(QLineSeries* line, qint32 ms, qreal top) {
     line->replace(QList<QPointF>{{qreal(ms), 0}, {qreal(ms), top}});
 }
 
@@ -53,24 +60,26 @@ ReactionsTab::ReactionsTab(QWidget* parent) : QWidget(parent) {
     ReactionFigures->setTextFormat(Qt::RichText);
     ReactionFigures->setContentsMargins(6, 4, 6, 4);
 
-    ReactionChart = analysischart::newChartView(this, QStringLiteral("ReactionChart"),
-                                                QStringLiteral("Spread of reactions"));
+    ReactionChart = analysischart::newChartView(this, QStringLiteral("ReactionChart"), QString());
     QChart* chart = ReactionChart->chart();
+    bindText(chart, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Spread of reactions"));
 
     auto* bars = new QBarSeries();
     bars->setObjectName(QStringLiteral("HistogramSeries"));
     bars->setBarWidth(0.9);
-    HistogramBars =
-        analysischart::newBars(QStringLiteral("captures"), QStringLiteral("HistogramBars"));
+    HistogramBars = analysischart::newBars(QString(), QStringLiteral("HistogramBars"));
     bars->append(HistogramBars);
     chart->addSeries(bars);
 
     binAxis_ = new QBarCategoryAxis();
     chart->addAxis(binAxis_, Qt::AlignBottom);
     binAxis_->setVisible(false);
-    msAxis_ = chartstyle::addValueAxis(chart, Qt::AlignBottom, QStringLiteral("Reaction, ms"));
-    countAxis_ = chartstyle::addValueAxis(chart, Qt::AlignLeft, QStringLiteral("Captures"));
+    msAxis_ = chartstyle::addValueAxis(chart, Qt::AlignBottom);
+    bindText(msAxis_, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Reaction, ms"));
+    countAxis_ = chartstyle::addValueAxis(chart, Qt::AlignLeft);
+    bindText(countAxis_, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Captures"));
     for (QValueAxis* axis : {msAxis_, countAxis_}) {
+        axis->setTitleVisible(true);
         axis->setLabelsFont(pixelFont(10));
         axis->setTitleFont(pixelFont(10, FontStyle::Bold));
         chartstyle::setFittedTicks(axis);
@@ -89,10 +98,18 @@ ReactionsTab::ReactionsTab(QWidget* parent) : QWidget(parent) {
     layout->addWidget(ReactionFigures);
     layout->addWidget(ReactionChart, 1);
     showSpread({});
-    ReactionFigures->clear();  // no game yet
+    shown_ = false;  // no game yet: no figures
+    retranslate();
+}
+
+void ReactionsTab::retranslate() {
+    HistogramBars->setLabel(translated(QT_TRANSLATE_NOOP("Statistic", "captures")));
+    showFigures();
 }
 
 void ReactionsTab::showSpread(const evaluation::ReactionSpread& s) {
+    spread_ = s;
+    shown_ = true;
     const int binCount = std::max(1, int(s.bins.size()));
     QList<qreal> counts;
     QStringList bins;
@@ -114,24 +131,50 @@ void ReactionsTab::showSpread(const evaluation::ReactionSpread& s) {
     const qreal top = countAxis_->max();
 
     if (s.count == 0) {
-        for (QLineSeries* line : {P10Line, MedianLine, P90Line, SlowestLine}) {
-            line->clear();
-            line->setName(QString());
-        }
-        ReactionFigures->setText(figure(QStringLiteral("No captures in this game"), QString()));
+        for (QLineSeries* line : {P10Line, MedianLine, P90Line, SlowestLine}) line->clear();
+    } else {
+        placeMarker(P10Line, s.p10Ms, top);
+        placeMarker(MedianLine, s.medianMs, top);
+        placeMarker(P90Line, s.p90Ms, top);
+        placeMarker(SlowestLine, s.slowestMs, top);
+    }
+    showFigures();
+}
+
+void ReactionsTab::showFigures() {
+    const evaluation::ReactionSpread& s = spread_;
+    const QList<QLineSeries*> marks{P10Line, MedianLine, P90Line, SlowestLine};
+    if (!shown_ || s.count == 0) {
+        for (QLineSeries* line : marks) line->setName(QString());
+        if (shown_)
+            ReactionFigures->setText(figure(
+                translated(QT_TRANSLATE_NOOP("Statistic", "No captures in this game")), QString()));
+        else
+            ReactionFigures->clear();
         return;
     }
-    placeMarker(P10Line, QStringLiteral("10%"), s.p10Ms, top);
-    placeMarker(MedianLine, QStringLiteral("median"), s.medianMs, top);
-    placeMarker(P90Line, QStringLiteral("90%"), s.p90Ms, top);
-    placeMarker(SlowestLine, QStringLiteral("slowest"), s.slowestMs, top);
-    const QString ms = QStringLiteral(" ms");
-    ReactionFigures->setText(
-        QStringList{figure(QStringLiteral("captures"), QString::number(s.count)),
-                    figure(QStringLiteral("fastest"), QString::number(s.fastestMs) + ms),
-                    figure(QStringLiteral("10%"), QString::number(s.p10Ms) + ms),
-                    figure(QStringLiteral("median"), QString::number(s.medianMs) + ms),
-                    figure(QStringLiteral("90%"), QString::number(s.p90Ms) + ms),
-                    figure(QStringLiteral("slowest"), QString::number(s.slowestMs) + ms)}
-            .join(QStringLiteral("&nbsp;&nbsp;")));
+    const char* const markNames[] = {QT_TRANSLATE_NOOP("Statistic", "10% %1 ms"),
+                                     QT_TRANSLATE_NOOP("Statistic", "median %1 ms"),
+                                     QT_TRANSLATE_NOOP("Statistic", "90% %1 ms"),
+                                     QT_TRANSLATE_NOOP("Statistic", "slowest %1 ms")};
+    const qint32 markMs[] = {s.p10Ms, s.medianMs, s.p90Ms, s.slowestMs};
+    for (int i = 0; i < int(marks.size()); ++i)
+        marks[i]->setName(translated(markNames[i]).arg(markMs[i]));
+
+    struct Figure {
+        const char* name;
+        QString value;
+    };
+    const QString ms = translated(QT_TRANSLATE_NOOP("Statistic", "%1 ms"));
+    const Figure figures[] = {
+        {QT_TRANSLATE_NOOP("Statistic", "captures"), QString::number(s.count)},
+        {QT_TRANSLATE_NOOP("Statistic", "fastest"), ms.arg(s.fastestMs)},
+        {QT_TRANSLATE_NOOP("Statistic", "10%"), ms.arg(s.p10Ms)},
+        {QT_TRANSLATE_NOOP("Statistic", "median"), ms.arg(s.medianMs)},
+        {QT_TRANSLATE_NOOP("Statistic", "90%"), ms.arg(s.p90Ms)},
+        {QT_TRANSLATE_NOOP("Statistic", "slowest"), ms.arg(s.slowestMs)},
+    };
+    QStringList shown;
+    for (const Figure& f : figures) shown.append(figure(translated(f.name), f.value));
+    ReactionFigures->setText(shown.join(QStringLiteral("&nbsp;&nbsp;")));
 }

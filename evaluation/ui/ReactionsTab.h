@@ -19,6 +19,8 @@ public:
     explicit ReactionsTab(QWidget* parent = nullptr);
 
     void showSpread(const evaluation::ReactionSpread& spread);
+    // Sets again, after a change of language, the texts that no binding keeps.
+    void retranslate();
 
     QLabel* ReactionFigures = nullptr;
     QChartView* ReactionChart = nullptr;
@@ -30,6 +32,11 @@ public:
     QLineSeries* SlowestLine = nullptr;
 
 private:
+    // The line of figures and the marks' names, from the spread shown.
+    void showFigures();
+
+    evaluation::ReactionSpread spread_;
+    bool shown_ = false;                   // whether a game's spread is shown
     QBarCategoryAxis* binAxis_ = nullptr;  // hidden: the bars' places
     QValueAxis* msAxis_ = nullptr;         // over the same width, in milliseconds
     QValueAxis* countAxis_ = nullptr;

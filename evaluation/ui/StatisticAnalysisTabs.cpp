@@ -5,17 +5,27 @@
 #include "evaluation/ui/UStatistic.h"
 #include "evaluation/ui/WavesTab.h"
 #include "platform/ui/ChartPicture.h"
+#include "platform/ui/Translation.h"
 
 void TFStatistic::buildAnalysisTabs() {
     TabWaves = new WavesTab;
-    PageControl1->addTab(TabWaves, QStringLiteral("Waves"));
+    platform::bindTabText(PageControl1, PageControl1->addTab(TabWaves, QString()), "Statistic",
+                          QT_TRANSLATE_NOOP("Statistic", "Waves"));
     TabReactions = new ReactionsTab;
-    PageControl1->addTab(TabReactions, QStringLiteral("Reactions"));
+    platform::bindTabText(PageControl1, PageControl1->addTab(TabReactions, QString()), "Statistic",
+                          QT_TRANSLATE_NOOP("Statistic", "Reactions"));
     TabMap = new FieldMapView;
-    PageControl1->addTab(TabMap, QStringLiteral("Map"));
+    platform::bindTabText(PageControl1, PageControl1->addTab(TabMap, QString()), "Statistic",
+                          QT_TRANSLATE_NOOP("Statistic", "Map"));
     // Every chart of the window, and the map, can be saved as a picture.
     platform::addSavePictureMenus(this);
     platform::addSavePictureMenu(TabMap, QStringLiteral("Map"));
+}
+
+void TFStatistic::retranslateAnalysisTabs() {
+    TabWaves->retranslate();
+    TabReactions->retranslate();
+    TabMap->update();
 }
 
 void TFStatistic::ShowGameAnalysis(const game::GameEvents& events,

@@ -1,5 +1,6 @@
 #include "evaluation/ui/UStatistic.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLinearGradient>
 #include <QTabBar>
@@ -12,11 +13,13 @@
 #include "platform/ui/ChartStyle.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Translation.h"
 
 TFStatistic* FStatistic = nullptr;
 
 using chartstyle::GradientFrom;
 using evaluation::SeriesPoints;
+using platform::bindText;
 using platform::FontStyle;
 using platform::pixelFont;
 using platform::setColours;
@@ -57,8 +60,21 @@ void fitWidth(QWidget* w, const QString& text, int width) {
     QFont font = w->font();
     const int natural = QFontMetrics(font).horizontalAdvance(text);
     if (natural <= width) return;
-    font.setStretch(std::max(60, width * 100 / natural));
+    // The glyphs' widths are rounded, so the proportional stretch can still be a little wide.
+    for (int stretch = std::max(60, width * 100 / natural);; --stretch) {
+        font.setStretch(stretch);
+        if (stretch == 60 || QFontMetrics(font).horizontalAdvance(text) <= width) break;
+    }
     w->setFont(font);
+}
+
+// Fits the label's text to the width again after its text has changed: from its face's own
+// width, narrowed only as far as the new text needs.
+void refit(QLabel* label, int width) {
+    QFont font = label->font();
+    font.setStretch(QFont::AnyStretch);
+    label->setFont(font);
+    fitWidth(label, label->text(), width);
 }
 
 void place(QWidget* w, int left, int top, int width, int height) {
@@ -104,15 +120,13 @@ void setBar(QProgressBar* bar, qint32 value) {
     bar->setValue(std::clamp(value, 0, 100));
 }
 
-QPlainTextEdit* newFixedMemo(QWidget* parent, const char* name, const QStringList& lines,
-                             int pixels, const QColor& colour) {
+QPlainTextEdit* newFixedMemo(QWidget* parent, const char* name, int pixels, const QColor& colour) {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(QString::fromLatin1(name));
     memo->setReadOnly(true);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setFont(pixelFont(pixels));
     setColours(memo, colour, kBlack);
-    memo->setPlainText(lines.join(u'\n'));
     return memo;
 }
 
@@ -127,16 +141,17 @@ struct FigureGroup {
     QProgressBar*& lower;
 };
 
+// The captions are the sources of their translations, marked where they are written.
 struct FigureGroupNames {
     const char* box;
-    QString caption;
+    const char* caption;
     const char* firstLabel;
-    QString firstText;
+    const char* firstText;
     const char* firstEdit;
     const char* upperBar;
     const char* lowerBar;
     const char* secondLabel;
-    QString secondText;
+    const char* secondText;
     const char* secondEdit;
     const char* firstPercent;
     const char* secondPercent;
@@ -146,8 +161,9 @@ struct FigureGroupNames {
 
 void newFigureGroup(QWidget* sheet, const FigureGroupNames& n, int top,
                     std::array<QLabel*, 16>& labels, const FigureGroup& g) {
-    g.box = new QGroupBox(n.caption, sheet);
+    g.box = new QGroupBox(sheet);
     g.box->setObjectName(QString::fromLatin1(n.box));
+    bindText(g.box, "Statistic", n.caption, platform::TextRole::Title);
     g.box->setFont(pixelFont(11));
     setColours(g.box, kLime);
     place(g.box, 208, top, 325, kGroupHeight);
@@ -155,12 +171,12 @@ void newFigureGroup(QWidget* sheet, const FigureGroupNames& n, int top,
         labels[QStringView(label->objectName()).mid(5).toInt()] = label;
         return label;
     };
-    auto row = [&](const char* labelName, const QString& text, const char* editName,
+    // The labels' widths are fitted to their texts by TFStatistic::fitLabels.
+    auto row = [&](const char* labelName, const char* text, const char* editName,
                    const char* percentName, int top) {
-        QLabel* label = remember(newLabel(g.box, labelName, text, kRowLeft, top + 4, 13, kWhite));
-        fitWidth(label, text, kValueLeft - kRowLeft - 6);  // clear of the value beside it
-        label->adjustSize();
-        label->resize(label->width(), 16);
+        QLabel* label =
+            remember(newLabel(g.box, labelName, QString(), kRowLeft, top + 4, 13, kWhite));
+        bindText(label, "Statistic", text);
         QLineEdit* value = newEdit(g.box, editName, kValueLeft, top, kValueWidth);
         QLabel* percent = remember(
             newLabel(g.box, percentName, QStringLiteral("%"), kPercentLeft, top + 2, 16, kLime));
@@ -171,9 +187,9 @@ void newFigureGroup(QWidget* sheet, const FigureGroupNames& n, int top,
     g.upper = newBar(g.box, n.upperBar, kRowLeft, kUpperBarTop);
     g.lower = newBar(g.box, n.lowerBar, kRowLeft, kLowerBarTop);
     g.second = row(n.secondLabel, n.secondText, n.secondEdit, n.secondPercent, kSecondRowTop);
-    QLabel* dynamic = remember(newLabel(g.box, n.dynamicLabel, QStringLiteral("динамика"),
-                                        kDynamicLeft, kFirstRowTop + 4, 11, kLime));
-    fitWidth(dynamic, dynamic->text(), kDynamicWidth);
+    QLabel* dynamic = remember(
+        newLabel(g.box, n.dynamicLabel, QString(), kDynamicLeft, kFirstRowTop + 4, 11, kLime));
+    bindText(dynamic, "Statistic", QT_TRANSLATE_NOOP("Statistic", "динамика"));
     dynamic->resize(kDynamicWidth, 13);
     g.dynamic = newEdit(g.box, n.dynamicEdit, kDynamicLeft, kUpperBarTop - 3, kDynamicWidth);
 }
@@ -183,25 +199,34 @@ QValueAxis* valueAxis(QChartView* view, Qt::Orientation orientation) {
 }
 
 // A value axis in the charts' small faces, its ticks fitted to the data.
-QValueAxis* addAxis(QChart* chart, Qt::Alignment alignment, const QString& title = {}) {
-    QValueAxis* axis = chartstyle::addValueAxis(chart, alignment, title);
+QValueAxis* addAxis(QChart* chart, Qt::Alignment alignment) {
+    QValueAxis* axis = chartstyle::addValueAxis(chart, alignment);
     axis->setLabelsFont(pixelFont(10));
     axis->setTitleFont(pixelFont(10, FontStyle::Bold));
     chartstyle::setFittedTicks(axis);
     return axis;
 }
 
-// A line chart with a bottom axis of point positions and a left value axis.
-QChartView* newLineChart(QWidget* sheet, const char* name, const QString& title,
-                         const QString& leftTitle, GradientFrom gradient, QRect at) {
+// Shows the axis's title, in the player's language.
+void bindAxisTitle(QAbstractAxis* axis, const char* source) {
+    bindText(axis, "Statistic", source);
+    axis->setTitleVisible(true);
+}
+
+// A line chart with a bottom axis of point positions and a left value axis, titled by the
+// sources of their translations (the left axis untitled without one).
+QChartView* newLineChart(QWidget* sheet, const char* name, const char* title, const char* leftTitle,
+                         GradientFrom gradient, QRect at) {
     QChartView* view =
-        chartstyle::newChartView(sheet, QString::fromLatin1(name), title, QMargins(2, 0, 2, 0));
+        chartstyle::newChartView(sheet, QString::fromLatin1(name), QString(), QMargins(2, 0, 2, 0));
     place(view, at.x(), at.y(), at.width(), at.height());
     QChart* chart = view->chart();
+    bindText(chart, "Statistic", title);
     chart->setTitleFont(pixelFont(11, FontStyle::Bold));
     chartstyle::setGradientBackground(chart, gradient);
     addAxis(chart, Qt::AlignBottom);
-    addAxis(chart, Qt::AlignLeft, leftTitle);
+    QValueAxis* left = addAxis(chart, Qt::AlignLeft);
+    if (leftTitle) bindAxisTitle(left, leftTitle);
     return view;
 }
 
@@ -250,53 +275,54 @@ void fitBarLabels(QChartView* view, QHorizontalBarSeries* series, const QBarSet*
     left->setTickInterval(step);
 }
 
-const QStringList& totalPointLegend() {
-    static const QStringList lines{
-        QStringLiteral("0-109      = оч.плохо"), QStringLiteral("110-134  = плохо"),
-        QStringLiteral("135-154  = нормально"),  QStringLiteral("155-169  = лучше"),
-        QStringLiteral("170-189  = хорошо   "),  QStringLiteral("190-220  = отлично!"),
-    };
-    return lines;
-}
+const char* const kReactionCaption = QT_TRANSLATE_NOOP("Statistic", "Задержка");
 
-const QStringList& helpText() {
-    static const QStringList lines{
-        QStringLiteral("*ActionPerSecond - количество действий (кликов) мышкой в секунду"),
-        QString(),
-        QString(),
-        QStringLiteral("*Dynamic of ActionPerSecond - изменения (динамика) ActionPerSecond "),
-        QString(),
-        QString(),
-        QStringLiteral("*APS Per AllTime - Это время(кол-во секунд), в которое было произведено "),
-        QStringLiteral("то или иное количество действий (кликов) мышкой за секунду"),
-        QStringLiteral("к примеру: за всю игру ровно 15 сек ваш ActionPerSecond был равен 2"),
-        QString(),
-        QString(),
-        QStringLiteral("*CapturedPer(10)Second - колво удачных кликов (захватов) "),
-        QStringLiteral("за 10 ед. времени (величина относительная и не = реальным секундам)"),
-        QString(),
-        QString(),
-        QStringLiteral("*Dynamic of CapturedPer(10)Second - изменения (динамика) "),
-        QStringLiteral("CapturedPer(10)Second"),
-        QString(),
-        QString(),
-        QStringLiteral("*ReactionPer(10)Second - скорость, реакция, чем выше, тем лучше."),
-        QStringLiteral("максимум на графике = 50  (50 на графике = 100% в статистике)"),
-        QStringLiteral("скорость за 10 ед. времени (величина относительная и не = реальным "),
-        QStringLiteral("секундам)"),
-        QString(),
-        QString(),
-        QStringLiteral("*Dynamic of ReactionPer(10)Second - изменения (динамика) "),
-        QStringLiteral("ReactionPer(10)Second"),
-    };
-    return lines;
+const char* const kTotalPointLegend = QT_TRANSLATE_NOOP("Statistic",
+                                                        "0-109      = оч.плохо\n"
+                                                        "110-134  = плохо\n"
+                                                        "135-154  = нормально\n"
+                                                        "155-169  = лучше\n"
+                                                        "170-189  = хорошо   \n"
+                                                        "190-220  = отлично!");
+
+// The help tab: one text for each chart, two blank lines between them.
+const char* const kHelp[] = {
+    QT_TRANSLATE_NOOP("Statistic",
+                      "*ActionPerSecond - количество действий (кликов) мышкой в секунду"),
+    QT_TRANSLATE_NOOP("Statistic",
+                      "*Dynamic of ActionPerSecond - изменения (динамика) ActionPerSecond "),
+    QT_TRANSLATE_NOOP("Statistic",
+                      "*APS Per AllTime - Это время(кол-во секунд), в которое было произведено \n"
+                      "то или иное количество действий (кликов) мышкой за секунду\n"
+                      "к примеру: за всю игру ровно 15 сек ваш ActionPerSecond был равен 2"),
+    QT_TRANSLATE_NOOP("Statistic",
+                      "*CapturedPer(10)Second - колво удачных кликов (захватов) \n"
+                      "за 10 ед. времени (величина относительная и не = реальным секундам)"),
+    QT_TRANSLATE_NOOP("Statistic",
+                      "*Dynamic of CapturedPer(10)Second - изменения (динамика) \n"
+                      "CapturedPer(10)Second"),
+    QT_TRANSLATE_NOOP("Statistic",
+                      "*ReactionPer(10)Second - скорость, реакция, чем выше, тем лучше.\n"
+                      "максимум на графике = 50  (50 на графике = 100% в статистике)\n"
+                      "скорость за 10 ед. времени (величина относительная и не = реальным \n"
+                      "секундам)"),
+    QT_TRANSLATE_NOOP("Statistic",
+                      "*Dynamic of ReactionPer(10)Second - изменения (динамика) \n"
+                      "ReactionPer(10)Second"),
+};
+
+QString helpText() {
+    QStringList parts;
+    for (const char* part : kHelp) parts.append(QCoreApplication::translate("Statistic", part));
+    return parts.join(QStringLiteral("\n\n\n"));
 }
 
 }  // namespace
 
 TFStatistic::TFStatistic() {
     setObjectName(QStringLiteral("FStatistic"));
-    setWindowTitle(QStringLiteral("Statistica"));
+    bindText(this, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Statistica"),
+             platform::TextRole::Title);
     setFixedBorderIcons();
     setClientSize(544, 496);
     setAlphaBlendValue(220);
@@ -325,14 +351,39 @@ TFStatistic::TFStatistic() {
     buildHelpTab();
     buildAnalysisTabs();
     PageControl1->setCurrentWidget(TabSheet1);
+    showOwnTexts();
 }
 
-QWidget* TFStatistic::addSheet(const char* name, const QString& caption) {
+void TFStatistic::showOwnTexts() {
+    Memo3->setPlainText(QCoreApplication::translate("Statistic", kTotalPointLegend));
+    Memo4->setPlainText(helpText());
+    fitLabels();
+}
+
+void TFStatistic::fitLabels() {
+    for (int i = 1; i <= 6; ++i) {  // the rows' labels, clear of the value beside them
+        refit(Label[i], kValueLeft - kRowLeft - 6);
+        Label[i]->adjustSize();
+        Label[i]->resize(Label[i]->width(), 16);
+    }
+    for (int i = 13; i <= 15; ++i) refit(Label[i], kDynamicWidth);
+    refit(StaticText1, 210);
+}
+
+void TFStatistic::retranslated() {
+    showOwnTexts();
+    // The first line of the reaction memo is its caption; the lines of the games shown stay.
+    Memo2->setFirstLine(QCoreApplication::translate("Statistic", kReactionCaption));
+    retranslateAnalysisTabs();
+}
+
+QWidget* TFStatistic::addSheet(const char* name, const char* caption) {
     auto* sheet = new QWidget();
     sheet->setObjectName(QString::fromLatin1(name));
     setColours(sheet, kBlack, kBlack);
     sheet->installEventFilter(this);
-    PageControl1->addTab(sheet, caption);
+    platform::bindTabText(PageControl1, PageControl1->addTab(sheet, QString()), "Statistic",
+                          caption);
     return sheet;
 }
 
@@ -355,7 +406,7 @@ bool TFStatistic::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFStatistic::buildMainTab() {
-    TabSheet1 = addSheet("TabSheet1", QStringLiteral("main"));
+    TabSheet1 = addSheet("TabSheet1", QT_TRANSLATE_NOOP("Statistic", "main"));
     TabSheet1->setFont(pixelFont(11));
     setColours(TabSheet1, kWhite, kBlack);
 
@@ -368,35 +419,39 @@ void TFStatistic::buildMainTab() {
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setOnClick([this] { Image1Click(); });
 
-    newFigureGroup(
-        TabSheet1,
-        {"GBAccure", QStringLiteral("Точность кликов"), "Label1", QStringLiteral("По целям"),
-         "EditIn", "ProgressBarIN", "ProgressBarOut", "Label2", QStringLiteral("В пустоту"),
-         "EditOut", "Label7", "Label8", "Label13", "EditAccureDynamic"},
-        0, Label, {GBAccure, EditIn, EditOut, EditAccureDynamic, ProgressBarIN, ProgressBarOut});
     newFigureGroup(TabSheet1,
-                   {"GBCaptured", QStringLiteral("Захваты целей"), "Label3",
-                    QStringLiteral("Закликал"), "Editcaptured", "ProgressBarcaptured",
-                    "ProgressBarNONcaptured", "Label4", QStringLiteral("Пропустил"),
-                    "EditNONcaptured", "Label9", "Label10", "Label14", "EditCaptureDynamic"},
-                   104, Label,
-                   {GBCaptured, Editcaptured, EditNONcaptured, EditCaptureDynamic,
-                    ProgressBarcaptured, ProgressBarNONcaptured});
+                   {"GBAccure", QT_TRANSLATE_NOOP("Statistic", "Точность кликов"), "Label1",
+                    QT_TRANSLATE_NOOP("Statistic", "По целям"), "EditIn", "ProgressBarIN",
+                    "ProgressBarOut", "Label2", QT_TRANSLATE_NOOP("Statistic", "В пустоту"),
+                    "EditOut", "Label7", "Label8", "Label13", "EditAccureDynamic"},
+                   0, Label,
+                   {GBAccure, EditIn, EditOut, EditAccureDynamic, ProgressBarIN, ProgressBarOut});
     newFigureGroup(
         TabSheet1,
-        {"GBreaction", QStringLiteral("Реакция"), "Label5", QStringLiteral("Закликаных"),
-         "Editreaction", "PBreaction", "PBreactionAbsolute", "Label6", QStringLiteral("Абсолютная"),
-         "EditreactionA", "Label11", "Label12", "Label15", "EditeactionDynamic"},
-        208, Label,
-        {GBreaction, Editreaction, EditreactionA, EditeactionDynamic, PBreaction,
-         PBreactionAbsolute});
+        {"GBCaptured", QT_TRANSLATE_NOOP("Statistic", "Захваты целей"), "Label3",
+         QT_TRANSLATE_NOOP("Statistic", "Закликал"), "Editcaptured", "ProgressBarcaptured",
+         "ProgressBarNONcaptured", "Label4", QT_TRANSLATE_NOOP("Statistic", "Пропустил"),
+         "EditNONcaptured", "Label9", "Label10", "Label14", "EditCaptureDynamic"},
+        104, Label,
+        {GBCaptured, Editcaptured, EditNONcaptured, EditCaptureDynamic, ProgressBarcaptured,
+         ProgressBarNONcaptured});
+    newFigureGroup(TabSheet1,
+                   {"GBreaction", QT_TRANSLATE_NOOP("Statistic", "Реакция"), "Label5",
+                    QT_TRANSLATE_NOOP("Statistic", "Закликаных"), "Editreaction", "PBreaction",
+                    "PBreactionAbsolute", "Label6", QT_TRANSLATE_NOOP("Statistic", "Абсолютная"),
+                    "EditreactionA", "Label11", "Label12", "Label15", "EditeactionDynamic"},
+                   208, Label,
+                   {GBreaction, Editreaction, EditreactionA, EditeactionDynamic, PBreaction,
+                    PBreactionAbsolute});
 
-    GBTraking = new QGroupBox(QStringLiteral("Расшифровка Total Point"), TabSheet1);
+    GBTraking = new QGroupBox(TabSheet1);
     GBTraking->setObjectName(QStringLiteral("GBTraking"));
+    bindText(GBTraking, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Расшифровка Total Point"),
+             platform::TextRole::Title);
     GBTraking->setFont(pixelFont(11));
     setColours(GBTraking, kLime, kBlack);
     place(GBTraking, 208, 312, 325, 113);
-    Memo3 = newFixedMemo(GBTraking, "Memo3", totalPointLegend(), 11, kLime);
+    Memo3 = newFixedMemo(GBTraking, "Memo3", 11, kLime);
     Memo3->setGeometry(8, 20, 225, 81);
     Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -404,12 +459,12 @@ void TFStatistic::buildMainTab() {
     Memo3->setFocusPolicy(Qt::NoFocus);
     Memo3->document()->setDocumentMargin(0);
 
-    StaticText1 = new QLabel(QStringLiteral("TOTAL POINT :"), TabSheet1);
+    StaticText1 = new QLabel(TabSheet1);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    bindText(StaticText1, "Statistic", QT_TRANSLATE_NOOP("Statistic", "TOTAL POINT :"));
     // In the face of the figure beside it, which every desktop has.
     StaticText1->setFont(pixelFont(27, FontStyle::Bold));
     setColours(StaticText1, kReadableBlue);
-    fitWidth(StaticText1, StaticText1->text(), 210);
     place(StaticText1, 0, 432, 210, 35);
 
     STTPoint = new QLabel(QStringLiteral("0"), TabSheet1);
@@ -428,25 +483,28 @@ void TFStatistic::buildMainTab() {
 }
 
 void TFStatistic::buildActionTab() {
-    TabSheet2 = addSheet("TabSheet2", QStringLiteral("action/sec"));
+    TabSheet2 = addSheet("TabSheet2", QT_TRANSLATE_NOOP("Statistic", "action/sec"));
 
-    Chart1 = newLineChart(TabSheet2, "Chart1", QStringLiteral("ActionPerSecond"),
-                          QStringLiteral("Action"), GradientFrom::Centre, {0, 0, 537, 233});
+    Chart1 = newLineChart(TabSheet2, "Chart1", QT_TRANSLATE_NOOP("Statistic", "ActionPerSecond"),
+                          QT_TRANSLATE_NOOP("Statistic", "Action"), GradientFrom::Centre,
+                          {0, 0, 537, 233});
     // Dragging a rectangle zooms in, animated; the right button zooms back out. The animation is
     // switched on by the press that starts a zoom, so a new game's axes appear at once.
     Chart1->setRubberBand(QChartView::RectangleRubberBand);
     Chart1->viewport()->installEventFilter(this);
     Series1 = addLine(Chart1, "Series1", kRed);
 
-    Chart6 = newLineChart(TabSheet2, "Chart6", QStringLiteral("Dynamic of ActionPerSecond"),
-                          QStringLiteral("Action"), GradientFrom::Centre, {0, 232, 537, 113});
+    Chart6 = newLineChart(
+        TabSheet2, "Chart6", QT_TRANSLATE_NOOP("Statistic", "Dynamic of ActionPerSecond"),
+        QT_TRANSLATE_NOOP("Statistic", "Action"), GradientFrom::Centre, {0, 232, 537, 113});
     Series8 = addLine(Chart6, "Series8", kRed);
     Series10 = addLine(Chart6, "Series10", kGreen);
 
-    Chart7 = chartstyle::newChartView(TabSheet2, QStringLiteral("Chart7"),
-                                      QStringLiteral("APS Per AllTime"), QMargins(2, 0, 2, 5));
+    Chart7 = chartstyle::newChartView(TabSheet2, QStringLiteral("Chart7"), QString(),
+                                      QMargins(2, 0, 2, 5));
     place(Chart7, 0, 344, 537, 129);
     QChart* chart = Chart7->chart();
+    bindText(chart, "Statistic", QT_TRANSLATE_NOOP("Statistic", "APS Per AllTime"));
     chartstyle::setGradientBackground(chart, GradientFrom::Centre);
     Series9 = new QHorizontalBarSeries();
     Series9->setObjectName(QStringLiteral("Series9"));
@@ -470,12 +528,12 @@ void TFStatistic::buildActionTab() {
     Series9Bars->setPen(QPen(QColor(128, 0, 0), 1));
     Series9->append(Series9Bars);
     chart->addSeries(Series9);
-    QValueAxis* bottom =
-        chartstyle::addValueAxis(chart, Qt::AlignBottom, QStringLiteral("Time(second)"));
+    QValueAxis* bottom = chartstyle::addValueAxis(chart, Qt::AlignBottom);
+    bindAxisTitle(bottom, QT_TRANSLATE_NOOP("Statistic", "Time(second)"));
     // The chart is low: small faces leave room for a label per bar and for the axis titles.
     chart->setTitleFont(pixelFont(10, FontStyle::Bold));
-    QValueAxis* left =
-        chartstyle::addValueAxis(chart, Qt::AlignLeft, QStringLiteral("ActionPerSecond"));
+    QValueAxis* left = chartstyle::addValueAxis(chart, Qt::AlignLeft);
+    bindAxisTitle(left, QT_TRANSLATE_NOOP("Statistic", "ActionPerSecond"));
     for (QValueAxis* axis : {bottom, left}) {
         axis->setTitleFont(pixelFont(9));
         axis->setLabelsFont(pixelFont(9));
@@ -491,45 +549,49 @@ void TFStatistic::buildActionTab() {
 }
 
 void TFStatistic::buildCapturingTab() {
-    TabSheet3 = addSheet("TabSheet3", QStringLiteral("Capturing"));
+    TabSheet3 = addSheet("TabSheet3", QT_TRANSLATE_NOOP("Statistic", "Capturing"));
     Memo1 = new LineMemo(TabSheet3);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     setColours(Memo1, kBlack, kWhite);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     place(Memo1, 0, 0, 97, 481);
 
-    Chart2 = newLineChart(TabSheet3, "Chart2", QStringLiteral("CapturedPer(10)Second"), {},
-                          GradientFrom::Left, {96, 0, 441, 241});
+    Chart2 =
+        newLineChart(TabSheet3, "Chart2", QT_TRANSLATE_NOOP("Statistic", "CapturedPer(10)Second"),
+                     nullptr, GradientFrom::Left, {96, 0, 441, 241});
     Series2 = addLine(Chart2, "Series2", kRed);
-    Chart3 = newLineChart(TabSheet3, "Chart3", QStringLiteral("Dynamic of CapturedPer(10)Second"),
-                          {}, GradientFrom::Left, {96, 240, 441, 233});
+    Chart3 = newLineChart(TabSheet3, "Chart3",
+                          QT_TRANSLATE_NOOP("Statistic", "Dynamic of CapturedPer(10)Second"),
+                          nullptr, GradientFrom::Left, {96, 240, 441, 233});
     Series3 = addLine(Chart3, "Series3", kRed);
     Series3->setName(QStringLiteral("Series3x"));
     Series6 = addLine(Chart3, "Series6", kGreen);
 }
 
 void TFStatistic::buildReactionTab() {
-    TabSheet4 = addSheet("TabSheet4", QStringLiteral("Reaction"));
+    TabSheet4 = addSheet("TabSheet4", QT_TRANSLATE_NOOP("Statistic", "Reaction"));
     Memo2 = new LineMemo(TabSheet4);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setReadOnly(true);
     setColours(Memo2, kBlack, kWhite);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2->setPlainText(QStringLiteral("Задержка"));
+    Memo2->setPlainText(QCoreApplication::translate("Statistic", kReactionCaption));
     place(Memo2, 0, 0, 97, 481);
 
-    Chart4 = newLineChart(TabSheet4, "Chart4", QStringLiteral("ReactionPer(10)Second"), {},
-                          GradientFrom::Left, {96, 0, 441, 241});
+    Chart4 =
+        newLineChart(TabSheet4, "Chart4", QT_TRANSLATE_NOOP("Statistic", "ReactionPer(10)Second"),
+                     nullptr, GradientFrom::Left, {96, 0, 441, 241});
     Series4 = addLine(Chart4, "Series4", kRed);
-    Chart5 = newLineChart(TabSheet4, "Chart5", QStringLiteral("Dynamic of ReactionPer(10)Second"),
-                          {}, GradientFrom::Left, {96, 240, 441, 233});
+    Chart5 = newLineChart(TabSheet4, "Chart5",
+                          QT_TRANSLATE_NOOP("Statistic", "Dynamic of ReactionPer(10)Second"),
+                          nullptr, GradientFrom::Left, {96, 240, 441, 233});
     Series5 = addLine(Chart5, "Series5", kRed);
     Series7 = addLine(Chart5, "Series7", kGreen);
 }
 
 void TFStatistic::buildHelpTab() {
-    TabSheet6 = addSheet("TabSheet6", QStringLiteral("Help"));
-    Memo4 = newFixedMemo(TabSheet6, "Memo4", helpText(), 13, kAqua);
+    TabSheet6 = addSheet("TabSheet6", QT_TRANSLATE_NOOP("Statistic", "Help"));
+    Memo4 = newFixedMemo(TabSheet6, "Memo4", 13, kAqua);
     Memo4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     place(Memo4, 1, 3, 536, 462);
 }

@@ -123,6 +123,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void retranslated() override;
 
 private:
     void buildMainTab();
@@ -131,7 +132,12 @@ private:
     void buildReactionTab();
     void buildHelpTab();
     void buildAnalysisTabs();
-    QWidget* addSheet(const char* name, const QString& caption);
+    void retranslateAnalysisTabs();
+    QWidget* addSheet(const char* name, const char* caption);
+    // The texts the window makes itself, in the player's language: the memos of fixed text and
+    // the labels' faces narrowed to fit their texts.
+    void showOwnTexts();
+    void fitLabels();
 
     void showAccuracy(const evaluation::GameFigures& f);
     void showCaptureRate(const evaluation::GameFigures& f);

@@ -2,6 +2,7 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLegend>
 #include <QVBoxLayout>
@@ -13,7 +14,9 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/FigureTable.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Translation.h"
 
+using platform::bindText;
 using platform::FontStyle;
 using platform::pixelFont;
 
@@ -23,14 +26,18 @@ using platform::kLime;
 
 const QColor kMedianColour(0xFF, 0x00, 0x00);
 
+QString wholeGame() {
+    return QCoreApplication::translate("Statistic", "all");
+}
+
 QString share(double percent) {
     return QString::number(percent, 'f', 1);
 }
 
 void showRow(QTableWidget* table, int row, const evaluation::WaveRow& w, const QColor& colour) {
     using T = WavesTab;
-    platform::setFigure(table, row, T::Wave,
-                        w.wave == 0 ? QStringLiteral("all") : QString::number(w.wave), colour);
+    platform::setFigure(table, row, T::Wave, w.wave == 0 ? wholeGame() : QString::number(w.wave),
+                        colour);
     platform::setFigure(table, row, T::Appearances, QString::number(w.appearances), colour);
     platform::setFigure(table, row, T::Captures, QString::number(w.captures), colour);
     platform::setFigure(table, row, T::Misses, QString::number(w.misses), colour);
@@ -47,11 +54,14 @@ WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
     platform::setColours(this, Qt::white, Qt::black);
 
     WaveTable = platform::newFigureTable(
-        this, QStringLiteral("WaveTable"),
-        {QStringLiteral("Wave"), QStringLiteral("Appearances"), QStringLiteral("Captures"),
-         QStringLiteral("Misses"), QStringLiteral("Captured, %"), QStringLiteral("Median, ms")});
-    WaveTable->horizontalHeaderItem(MedianReaction)
-        ->setToolTip(QStringLiteral("The median reaction of the wave's captures"));
+        this, QStringLiteral("WaveTable"), "Statistic",
+        {QT_TRANSLATE_NOOP("Statistic", "Wave"), QT_TRANSLATE_NOOP("Statistic", "Appearances"),
+         QT_TRANSLATE_NOOP("Statistic", "Captures"), QT_TRANSLATE_NOOP("Statistic", "Misses"),
+         QT_TRANSLATE_NOOP("Statistic", "Captured, %"),
+         QT_TRANSLATE_NOOP("Statistic", "Median, ms")});
+    platform::bindCaptionToolTip(
+        WaveTable, MedianReaction, "Statistic",
+        QT_TRANSLATE_NOOP("Statistic", "The median reaction of the wave's captures"));
     WaveTable->setRowCount(evaluation::kWaveCount + 1);
     WaveTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     WaveTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -66,22 +76,21 @@ WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
     }
     showRow(WaveTable, evaluation::kWaveCount, none.whole, kLime);
 
-    WaveChart =
-        analysischart::newChartView(this, QStringLiteral("WaveChart"), QStringLiteral("Waves"));
+    WaveChart = analysischart::newChartView(this, QStringLiteral("WaveChart"), QString());
     QChart* chart = WaveChart->chart();
+    bindText(chart, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Waves"));
 
     auto* bars = new QBarSeries();
     bars->setObjectName(QStringLiteral("CaptureShareSeries"));
     bars->setBarWidth(0.6);
-    CaptureShareBars =
-        analysischart::newBars(QStringLiteral("captured, %"), QStringLiteral("CaptureShareBars"));
+    CaptureShareBars = analysischart::newBars(QString(), QStringLiteral("CaptureShareBars"));
     for (int i = 0; i < evaluation::kWaveCount; ++i) CaptureShareBars->append(0);
     bars->append(CaptureShareBars);
     chart->addSeries(bars);
 
     auto* waves = new QBarCategoryAxis();
     for (int i = 1; i <= evaluation::kWaveCount; ++i) waves->append(QString::number(i));
-    waves->setTitleText(QStringLiteral("Wave"));
+    bindText(waves, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Wave"));
     chart->addAxis(waves, Qt::AlignBottom);
     QValueAxis* percent = chartstyle::addValueAxis(chart, Qt::AlignLeft, QStringLiteral("%"));
     percent->setRange(0, 100);
@@ -89,6 +98,7 @@ WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
     percent->setTickAnchor(0);
     percent->setTickInterval(20);
     QValueAxis* ms = chartstyle::addValueAxis(chart, Qt::AlignRight, QStringLiteral("ms"));
+    bindText(ms, "Statistic", QT_TRANSLATE_NOOP("Statistic", "ms"));
     reactionAxis_ = ms;
     chartstyle::setFittedTicks(ms);
     for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{waves, percent, ms}) {
@@ -98,9 +108,9 @@ WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
     bars->attachAxis(waves);
     bars->attachAxis(percent);
 
-    MedianLine = chartstyle::addLineSeries(chart, QStringLiteral("MedianLine"),
-                                           QStringLiteral("median reaction, ms"), kMedianColour,
-                                           nullptr, ms, 2);
+    MedianLine = chartstyle::addLineSeries(chart, QStringLiteral("MedianLine"), QString(),
+                                           kMedianColour, nullptr, ms, 2);
+    bindText(MedianLine, "Statistic", QT_TRANSLATE_NOOP("Statistic", "median reaction, ms"));
     MedianLine->attachAxis(waves);
     MedianLine->setPointsVisible(true);
     MedianLine->setMarkerSize(6);
@@ -110,6 +120,12 @@ WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(0);
     layout->addWidget(WaveTable);
     layout->addWidget(WaveChart, 1);
+    retranslate();
+}
+
+void WavesTab::retranslate() {
+    CaptureShareBars->setLabel(QCoreApplication::translate("Statistic", "captured, %"));
+    WaveTable->item(evaluation::kWaveCount, Wave)->setText(wholeGame());
 }
 
 void WavesTab::showAnalysis(const evaluation::GameAnalysis& analysis) {

@@ -18,6 +18,8 @@ public:
     explicit WavesTab(QWidget* parent = nullptr);
 
     void showAnalysis(const evaluation::GameAnalysis& analysis);
+    // Sets again, after a change of language, the texts that no binding keeps.
+    void retranslate();
 
     // Columns of the table; rows 0..7 are the waves, row 8 the whole game.
     enum Column { Wave, Appearances, Captures, Misses, CaptureShare, MedianReaction, Columns };
