@@ -84,6 +84,9 @@ void Form::centreOver(const Form& other) {
 void Form::showModal() {
     QPointer<Form> self(this);
     QPointer<QWidget> previous(QApplication::activeWindow());
+    QList<QPointer<QWidget>> shownBefore;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) shownBefore.append(w);
     setWindowModality(Qt::ApplicationModal);
     show();
     raise();
@@ -95,8 +98,16 @@ void Form::showModal() {
     if (!self) return;
     --modalDepth_;
     setWindowModality(Qt::NonModal);
-    // Give the keyboard back to the window that had it, also without a window manager.
-    if (previous && previous != this && previous->isVisible()) previous->activateWindow();
+    // A window that a command given here has shown takes the keyboard and comes to the front;
+    // otherwise the window that had the keyboard gets it back, also without a window manager.
+    QWidget* next = previous;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && w->windowType() == Qt::Window &&
+            !shownBefore.contains(w))
+            next = w;
+    if (!next || next == this || !next->isVisible()) return;
+    if (next != previous) next->raise();
+    next->activateWindow();
 }
 
 void Form::changeEvent(QEvent* event) {

@@ -138,6 +138,41 @@ private slots:
         QCOMPARE(f.errors.messages(), QStringList());
     }
 
+    // A window that a command shows from the About window takes the keyboard, rather than
+    // staying behind the main window, which had it before.
+    void aWindowShownFromTheAboutWindowTakesTheKeyboard_data() {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("statistics") << QKeySequence(Qt::CTRL | Qt::Key_S) << "FStatistic";
+        QTest::newRow("browser") << QKeySequence(Qt::CTRL | Qt::Key_A) << "FBrowserAnalize";
+    }
+    void aWindowShownFromTheAboutWindowTakesTheKeyboard() {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, shown);
+        AppFixture f;
+        f.createShown();
+        activate(Form1);
+        QTimer::singleShot(0, [&] {
+            const auto closeAtEnd = qScopeGuard([] { FAboutMe->close(); });
+            activate(FAboutMe);
+            pressWhereTheKeyboardIs(keys);
+        });
+        Form1->N4->trigger();
+        QVERIFY(FAboutMe->isHidden());
+        QVERIFY(QTest::qWaitFor([&] {
+            return QApplication::activeWindow() &&
+                   QApplication::activeWindow()->objectName() == shown;
+        }));
+        // Closed without a command, the About window gives the keyboard back to the window
+        // that had it.
+        QTimer::singleShot(0, [] { FAboutMe->close(); });
+        Form1->N4->trigger();
+        QVERIFY(QTest::qWaitFor([&] {
+            return QApplication::activeWindow() &&
+                   QApplication::activeWindow()->objectName() == shown;
+        }));
+    }
+
     void aCommandOnTheSplashClosesItAsItsPictureDoes() {
         AppFixture f;
         f.create();

@@ -10,10 +10,20 @@ std::vector<TestFactory>& registry() {
 }
 
 int runRegisteredTests(int argc, char** argv) {
+    // "test_app MenuEverywhereTest [functions...]" runs that class alone.
+    const char* only = argc > 1 ? argv[1] : nullptr;
+    bool known = false;
+    for (const auto& make : registry())
+        known = known || (only && qstrcmp(make()->metaObject()->className(), only) == 0);
     int failures = 0;
     for (const auto& make : registry()) {
         auto test = make();
-        failures += QTest::qExec(test.get(), argc, argv);
+        if (!known) {
+            failures += QTest::qExec(test.get(), argc, argv);
+        } else if (qstrcmp(test->metaObject()->className(), only) == 0) {
+            argv[1] = argv[0];
+            failures += QTest::qExec(test.get(), argc - 1, argv + 1);
+        }
     }
     return failures == 0 ? 0 : 1;
 }
