@@ -612,7 +612,7 @@ strategy game the training is for</translation>
     </message>
     <message>
         <source>менеджер</source>
-        <translation>manager</translation>
+        <translation>Manager</translation>
     </message>
     <message>
         <source>Вид</source>
@@ -620,19 +620,19 @@ strategy game the training is for</translation>
     </message>
     <message>
         <source>степень прозр.</source>
-        <translation>transparency level</translation>
+        <translation>Transparency level</translation>
     </message>
     <message>
         <source>прозрачность</source>
-        <translation>transparency</translation>
+        <translation>Transparency</translation>
     </message>
     <message>
         <source>показать заголовок</source>
-        <translation>show title bar</translation>
+        <translation>Show title bar</translation>
     </message>
     <message>
         <source>показать меню</source>
-        <translation>show menu</translation>
+        <translation>Show menu</translation>
     </message>
     <message>
         <source>Звуки</source>
@@ -640,35 +640,35 @@ strategy game the training is for</translation>
     </message>
     <message>
         <source>фоновая</source>
-        <translation>background</translation>
+        <translation>Background music</translation>
     </message>
     <message>
         <source>закликанных</source>
-        <translation>captured</translation>
+        <translation>Captures</translation>
     </message>
     <message>
         <source>промахов</source>
-        <translation>misses</translation>
+        <translation>Misses</translation>
     </message>
     <message>
         <source>награды</source>
-        <translation>rewards</translation>
+        <translation>Rewards</translation>
     </message>
     <message>
         <source>статистика</source>
-        <translation>statistics</translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>окно статистики</source>
-        <translation>statistics window</translation>
+        <translation>Statistics window</translation>
     </message>
     <message>
         <source>браузер анализа</source>
-        <translation>analysis browser</translation>
+        <translation>Analysis browser</translation>
     </message>
     <message>
         <source>автозагрузка при старте</source>
-        <translation>load at start</translation>
+        <translation>Load at start</translation>
     </message>
     <message>
         <source>?</source>
@@ -676,11 +676,11 @@ strategy game the training is for</translation>
     </message>
     <message>
         <source>о нас</source>
-        <translation>about us</translation>
+        <translation>About us</translation>
     </message>
     <message>
         <source>лог изменений</source>
-        <translation>change log</translation>
+        <translation>Change log</translation>
     </message>
 </context>
 <context>
@@ -907,7 +907,7 @@ strategy game the training is for</translation>
     </message>
     <message>
         <source>*ActionPerSecond - количество действий (кликов) мышкой в секунду</source>
-        <translation>*Actions per second - the number of mouse actions (clicks) per second</translation>
+        <translation>*Actions/second - the number of mouse actions (clicks) per second</translation>
     </message>
     <message>
         <source>*Dynamic of ActionPerSecond - изменения (динамика) ActionPerSecond </source>
@@ -940,8 +940,7 @@ per 10 time units change (their trend)</translation>
 секундам)</source>
         <translation>*Reaction per 10 time units - speed of reaction: the higher, the better.
 the chart&apos;s maximum is 50  (50 on the chart = 100% in the statistics)
-speed over 10 units of time (a relative measure, not real
-seconds)</translation>
+speed over 10 units of time (a relative measure, not real seconds)</translation>
     </message>
     <message>
         <source>*Dynamic of ReactionPer(10)Second - изменения (динамика) 
@@ -1007,7 +1006,7 @@ per 10 time units changes (its trend)</translation>
     </message>
     <message>
         <source>ActionPerSecond</source>
-        <translation>Actions per second</translation>
+        <translation>Actions/second</translation>
     </message>
     <message>
         <source>Action</source>
