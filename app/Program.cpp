@@ -96,8 +96,13 @@ int runProgram(const QStringList& arguments) {
             parser.isSet(QStringLiteral("lang"))
                 ? languageFromCode(parser.value(QStringLiteral("lang")))
                 : std::nullopt;
-        applyLanguage(startingLanguage(asked, storedLanguageCode(program.services().storeFile),
-                                       QLocale::system()));
+        try {
+            applyLanguage(startingLanguage(asked, storedLanguageCode(program.services().storeFile),
+                                           QLocale::system()));
+        } catch (const platform::LibraryError& e) {
+            // Only a broken build lacks the translation: the program runs in its own texts.
+            reportError(e.message());
+        }
         WindowSet windows(program.services());
         QObject::connect(Form1, &TForm1::programEnd, qApp, &QApplication::quit);
         // Asked to end from outside: end as by Ctrl+X, so the account and settings are saved.
