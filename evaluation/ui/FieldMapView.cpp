@@ -1,6 +1,7 @@
 #include "evaluation/ui/FieldMapView.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
@@ -79,6 +80,11 @@ QPointF FieldMapView::toWidget(QPoint fieldPoint) const {
     const QRectF field = fieldRect();
     const qreal scale = field.width() / map_.fieldWidth;
     return field.topLeft() + QPointF(fieldPoint) * scale;
+}
+
+void FieldMapView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) update();
 }
 
 void FieldMapView::paintEvent(QPaintEvent*) {

@@ -36,6 +36,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Its texts are painted, so a change of language paints it again.
+    void changeEvent(QEvent* event) override;
 
 private:
     void paintHeat(QPainter& p) const;
