@@ -14,38 +14,11 @@
 
 namespace {
 
-void press(QWidget* w) {
-    QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
-    QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
-}
-
-void add(const QString& name) {
-    FBrowserAnalize->EditNewName->setText(name);
-    press(FBrowserAnalize->LabelAdd);
-}
-
-void select(const QString& name) {
-    FBrowserAnalize->LBprofile->setCurrentItem(
-        FBrowserAnalize->LBprofile->findItems(name, Qt::MatchExactly).value(0));
-    press(FBrowserAnalize->LabelSelect);
-}
-
 QString current(const AppFixture& f) {
     platform::Registry reg(f.storeFile(), std::nullopt);
     reg.setRootKey(platform::RootKey::LocalMachine);
     reg.openKey(QStringLiteral("\\Software\\Morvane\\Zinkat\\profile"), false);
     return reg.valueExists("Current") ? reg.readString("Current") : QStringLiteral("<none>");
-}
-
-// A player who clicks every target it sees on every fourth tick.
-void playOneGame(AppFixture& f) {
-    press(Form1->Bstart);
-    int tick = 0;
-    QVERIFY(f.runGame([&] {
-        if (++tick % 4 != 0) return;
-        for (int k = 1; k <= 8; ++k)
-            if (Form1->Panel[k - 1]->isVisible()) AppFixture::pressTarget(k);
-    }));
 }
 
 }  // namespace
@@ -57,16 +30,16 @@ private slots:
     void gamesGoToTheAccountAndComeBack() {
         AppFixture f;
         f.createShown();
-        add("Bob");
-        add("Ann");
-        select("Bob");
+        AppFixture::addAccount("Bob");
+        AppFixture::addAccount("Ann");
+        AppFixture::selectAccount("Bob");
         QCOMPARE(FBrowserAnalize->Label2->text(), QStringLiteral("Loaded"));
         QCOMPARE(FBrowserAnalize->EditCurName->text(), QStringLiteral("Bob"));
         QCOMPARE(current(f), QStringLiteral("Bob"));
         QCOMPARE(FBrowserAnalize->historyList().lines(),
                  QStringList{accounts::creationLine("Bob")});
 
-        playOneGame(f);
+        QVERIFY(f.playClickingGame());
         const QStringList history = FBrowserAnalize->historyList().lines();
         QCOMPARE(history.size(), 2);
         // On disk as soon as the game has ended, before any other command.
@@ -89,12 +62,12 @@ private slots:
         QVERIFY(record.endsWith(f.clock.shortDateText() + "  " + f.clock.longTimeText()));
         QVERIFY(Form1->game().state().CapturedCount > 0);
 
-        select("Ann");
+        AppFixture::selectAccount("Ann");
         const QStringList file = platform::readLines(f.path("log/Bob.log"));
         QCOMPARE(file.size(), 3);
         QCOMPARE(file.mid(0, 2), history);
 
-        select("Bob");
+        AppFixture::selectAccount("Bob");
         QCOMPARE(FBrowserAnalize->Label2->text(), QStringLiteral("Loaded"));
         QCOMPARE(FBrowserAnalize->historyList().lines(), history);
         for (int s = 1; s <= 18; ++s) QCOMPARE(FBrowserAnalize->Series(s)->count(), 1);
@@ -102,7 +75,7 @@ private slots:
         QVERIFY(f.errors.messages().isEmpty());
 
         // A second game is saved at the end of the program and loaded at the next start.
-        playOneGame(f);
+        QVERIFY(f.playClickingGame());
         Form1->AutoPreLoadOnStart->setChecked(true);
         f.destroy();
         QCOMPARE(platform::readLines(f.path("log/Bob.log")).size(), 4);
@@ -118,10 +91,10 @@ private slots:
     void aFailedSaveAtTheEndOfAGame() {
         AppFixture f;
         f.createShown();
-        add("Bob");
-        select("Bob");
+        AppFixture::addAccount("Bob");
+        AppFixture::selectAccount("Bob");
         platform::testing::failWritesAfterBytes(10);
-        playOneGame(f);
+        QVERIFY(f.playClickingGame());
         QCOMPARE(f.errors.messages(), QStringList{"Cannot create file log/Bob.log"});
         QVERIFY(FStatistic->isVisible());
         const QStringList history = FBrowserAnalize->historyList().lines();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "accounts/ui/UBrowserAnaliz.h"
 #include "app/FieldControls.h"
 #include "app/Unit1.h"
 
@@ -51,10 +52,34 @@ bool AppFixture::runGame(const std::function<void()>& afterTick, qint64 limitMse
     return true;
 }
 
+bool AppFixture::playClickingGame() {
+    press(Form1->Bstart);
+    int tick = 0;
+    return runGame([&] {
+        if (++tick % 4 != 0) return;
+        for (int k = 1; k <= 8; ++k)
+            if (Form1->Panel[k - 1]->isVisible()) pressTarget(k);
+    });
+}
+
 void AppFixture::pressTarget(int k) {
-    QWidget* target = Form1->Panel[k - 1];
-    QTest::mousePress(target, Qt::LeftButton, {}, target->rect().center());
-    QTest::mouseRelease(target, Qt::LeftButton, {}, target->rect().center());
+    press(Form1->Panel[k - 1]);
+}
+
+void AppFixture::press(QWidget* w) {
+    QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
+    QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void AppFixture::addAccount(const QString& name) {
+    FBrowserAnalize->EditNewName->setText(name);
+    press(FBrowserAnalize->LabelAdd);
+}
+
+void AppFixture::selectAccount(const QString& name) {
+    FBrowserAnalize->LBprofile->setCurrentItem(
+        FBrowserAnalize->LBprofile->findItems(name, Qt::MatchExactly).value(0));
+    press(FBrowserAnalize->LabelSelect);
 }
 
 void AppFixture::pressField(QPoint at) {

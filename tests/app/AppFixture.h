@@ -14,6 +14,7 @@
 #include "platform/SoundPlayer.h"
 #include "platform/VirtualScheduler.h"
 
+class QWidget;
 class TForm1;
 
 // The whole program under virtual time: a temporary working directory (with an empty folder
@@ -41,8 +42,16 @@ public:
     // Runs virtual time until the game ends (the start picture is shown again), calling
     // afterTick after every timer tick; returns false if it did not end within limit.
     bool runGame(const std::function<void()>& afterTick = {}, qint64 limitMsecs = 400'000);
+    // Starts a game and plays it to its end as a player who clicks every target shown on every
+    // fourth tick; returns false if it did not end.
+    bool playClickingGame();
     // A left press in the middle of target k, as the player makes it.
     static void pressTarget(int k);
+    // A left press and release in the middle of a control.
+    static void press(QWidget* w);
+    // The account manager's add of a new name, and the select of a listed one.
+    static void addAccount(const QString& name);
+    static void selectAccount(const QString& name);
     // A left press on the field at a point no control covers.
     static void pressField(QPoint at = QPoint(400, 150));
 

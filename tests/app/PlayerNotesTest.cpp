@@ -11,17 +11,9 @@
 
 namespace {
 
-void press(QWidget* w) {
-    QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
-    QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
-}
-
 void addAndSelect(const QString& name) {
-    FBrowserAnalize->EditNewName->setText(name);
-    press(FBrowserAnalize->LabelAdd);
-    FBrowserAnalize->LBprofile->setCurrentItem(
-        FBrowserAnalize->LBprofile->findItems(name, Qt::MatchExactly).value(0));
-    press(FBrowserAnalize->LabelSelect);
+    AppFixture::addAccount(name);
+    AppFixture::selectAccount(name);
 }
 
 bool shown(QWidget* w) {
@@ -45,7 +37,7 @@ private slots:
         // It lies under the start picture, clear of it.
         QVERIFY(Form1->LNotKept->geometry().top() >= Form1->Bstart->geometry().bottom());
 
-        press(Form1->Bstart);
+        AppFixture::press(Form1->Bstart);
         QVERIFY(!shown(Form1->LNotKept));  // the game's targets have the field
         QVERIFY(f.runGame());
         QVERIFY(shown(Form1->LNotKept));
@@ -54,14 +46,14 @@ private slots:
 
         addAndSelect(QStringLiteral("Bob"));
         QVERIFY(!shown(Form1->LNotKept));
-        press(Form1->Bstart);
+        AppFixture::press(Form1->Bstart);
         QVERIFY(f.runGame());
         QVERIFY(!shown(Form1->LNotKept));
         QVERIFY(!shown(FStatistic->LNote));  // kept: nothing to say
 
         // Deleting the current account leaves none: the note is back.
         const platform::QuestionRecorder yes(true);
-        press(FBrowserAnalize->LabelDelete);
+        AppFixture::press(FBrowserAnalize->LabelDelete);
         QCOMPARE(yes.questions().size(), 1);
         QVERIFY(shown(Form1->LNotKept));
         QCOMPARE(f.errors.messages(), QStringList());
@@ -72,7 +64,7 @@ private slots:
         AppFixture f;
         f.createShown();
         QVERIFY(!shown(Form1->LProgress));
-        press(Form1->Bstart);
+        AppFixture::press(Form1->Bstart);
         QVERIFY(shown(Form1->LProgress));
         QCOMPARE(Form1->LProgress->text(), QStringLiteral("волна 1/8 2:46"));
         // On the frame, beneath nothing of the field: the score plate holds it.

@@ -9,7 +9,6 @@
 #include "accounts/AccountTexts.h"
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/ChangeLog.h"
-#include "app/FieldControls.h"
 #include "app/Language.h"
 #include "app/PlayerTexts.h"
 #include "app/ULic.h"
@@ -46,26 +45,12 @@ public:
     mutable QSet<QString> misses;
 };
 
-void press(QWidget* w) {
-    QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
-    QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
-}
-
 // An account with a game played and loaded, so every window shows what it shows after a game.
 void playAGameOnAnAccount(AppFixture& f) {
     f.createShown();
-    FBrowserAnalize->EditNewName->setText(QStringLiteral("Bob"));
-    press(FBrowserAnalize->LabelAdd);
-    FBrowserAnalize->LBprofile->setCurrentItem(
-        FBrowserAnalize->LBprofile->findItems(QStringLiteral("Bob"), Qt::MatchExactly).value(0));
-    press(FBrowserAnalize->LabelSelect);
-    press(Form1->Bstart);
-    int tick = 0;
-    QVERIFY(f.runGame([&] {
-        if (++tick % 4 != 0) return;
-        for (int k = 1; k <= 8; ++k)
-            if (Form1->Panel[k - 1]->isVisible()) AppFixture::pressTarget(k);
-    }));
+    AppFixture::addAccount(QStringLiteral("Bob"));
+    AppFixture::selectAccount(QStringLiteral("Bob"));
+    QVERIFY(f.playClickingGame());
 }
 
 QList<VisibleText> textsOfEveryWindow() {
