@@ -15,6 +15,7 @@
 #include "app/Uaboutme.h"
 #include "app/Unit1.h"
 #include "evaluation/ui/UStatistic.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/Registry.h"
 #include "support/TestRegistry.h"
 #include "support/VisibleTexts.h"
@@ -70,6 +71,11 @@ bool speaksBothLanguages(const VisibleText& t) {
 void chooseLanguage(QAction* item) {
     item->trigger();
     QCoreApplication::processEvents();  // the windows hear of the change
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString storedLanguage(const AppFixture& f) {
@@ -184,6 +190,25 @@ private slots:
             QCOMPARE(back[i].where, russian[i].where);
             QCOMPARE(back[i].text, russian[i].text);
         }
+    }
+
+    // A choice the store cannot take (a full disk) is said once and leaves the store as it was;
+    // the windows still take the language for this run.
+    void aChoiceTheStoreCannotKeepIsSaid() {
+        AppFixture f;
+        f.createShown();
+        storeLanguage(f.storeFile(), Language::Russian);
+        const QByteArray before = readAll(f.storeFile());
+        QVERIFY(!before.isEmpty());
+        {
+            FileSizeLimit full(16);
+            QVERIFY(full.active());
+            chooseLanguage(Form1->LanguageEnglish);
+        }
+        QCOMPARE(f.errors.messages(), QStringList{"Failed to set data for 'Language'"});
+        QCOMPARE(readAll(f.storeFile()), before);
+        QCOMPARE(currentLanguage(), Language::English);
+        QCOMPARE(Form1->Mgame->title(), QStringLiteral("Game"));
     }
 
     void startingLanguage_data() {
