@@ -42,6 +42,16 @@ struct Miss {
     bool operator==(const Miss&) const = default;
 };
 
+// One sample of the pointer's path over the field: a move, or a press or release of the left
+// button. Moves are kept at most one a millisecond; presses and releases all.
+struct AimSample {
+    enum class Kind : quint8 { Move, Press, Release };
+    Kind kind = Kind::Move;
+    QPoint at;
+    qint32 timeMs = 0;
+    bool operator==(const AimSample&) const = default;
+};
+
 struct GameEvents {
     // The local date and time of the game's start, to the millisecond; its time of day is the
     // anchor of the game's time units.
@@ -49,6 +59,7 @@ struct GameEvents {
     std::vector<Appearance> appearances;  // in the order they began
     std::vector<Capture> captures;        // in the order of the presses
     std::vector<Miss> misses;
+    std::vector<AimSample> path;  // the aim path, in time order
 
     // The time units of a moment of this game, as the capture logs hold them.
     qint32 timeUnitsAt(qint64 ms) const {
