@@ -40,8 +40,13 @@ public:
 
 class FileCreateError : public LibraryError {
 public:
-    explicit FileCreateError(const QString& file)
-        : LibraryError(QStringLiteral("Cannot create file %1").arg(file)) {}
+    // reason: why, in the system's words, where it is known; the message stays the library's.
+    explicit FileCreateError(const QString& file, const QString& reason = {})
+        : LibraryError(QStringLiteral("Cannot create file %1").arg(file)), reason_(reason) {}
+    const QString& reason() const { return reason_; }
+
+private:
+    QString reason_;
 };
 
 class ConvertError : public LibraryError {

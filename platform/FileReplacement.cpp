@@ -2,12 +2,31 @@
 
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
 
 namespace platform {
+
+namespace {
+thread_local QString failure;
+
+bool failed(const QString& reason) {
+    failure = reason;
+    return false;
+}
+
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+}  // namespace
+
+QString lastReplaceFailure() {
+    return failure;
+}
 
 bool replaceFileContent(const QString& path, QByteArrayView bytes,
                         std::optional<qint64> stopAfter) {
@@ -27,21 +46,24 @@ bool replaceFileContent(const QString& path, const std::function<QByteArrayView(
     QSaveFile file(path);
     // Unbuffered, so that every failed write shows in write()'s result: with a buffer, commit()
     // ignores a flush that fails and puts a cut or empty file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(file.errorString());
     qint64 written = 0;
     for (QByteArrayView piece = next(); !piece.isEmpty(); piece = next()) {
         qint64 size = piece.size();
         if (stopAfter) size = std::min(size, *stopAfter - written);
-        if (file.write(piece.data(), size) != size) return false;  // discarded unsaved
+        if (file.write(piece.data(), size) != size)
+            return failed(file.errorString());  // discarded unsaved
         written += size;
-        if (size < piece.size()) return false;  // stopped as a full disk would
+        if (size < piece.size()) return failed(systemReason(ENOSPC));  // as a full disk would
     }
-    if (stopAfter) return false;
+    if (stopAfter) return failed(systemReason(ENOSPC));
 #ifdef Q_OS_UNIX
     // A disk that is full only shows when the bytes really reach it.
-    if (::fsync(file.handle()) != 0) return false;
+    if (::fsync(file.handle()) != 0) return failed(systemReason(errno));
 #endif
-    return file.commit();
+    if (!file.commit()) return failed(file.errorString());
+    return true;
 }
 
 }  // namespace platform

@@ -19,4 +19,8 @@ bool replaceFileContent(const QString& path, QByteArrayView bytes,
 bool replaceFileContent(const QString& path, const std::function<QByteArrayView()>& next,
                         std::optional<qint64> stopAfter = std::nullopt);
 
+// Why the last replaceFileContent of this thread that returned false failed, in the system's
+// words ("No space left on device").
+QString lastReplaceFailure();
+
 }  // namespace platform

@@ -154,12 +154,12 @@ bool isValidUtf8(QByteArrayView bytes) {
 
 void writeBytes(const QString& path, QByteArrayView bytes) {
     if (!replaceFileContent(path, bytes, std::exchange(failAfterBytes, std::nullopt)))
-        throw FileCreateError(path);
+        throw FileCreateError(path, lastReplaceFailure());
 }
 
 void writeChunks(const QString& path, const std::function<QByteArrayView()>& next) {
     if (!replaceFileContent(path, next, std::exchange(failAfterBytes, std::nullopt)))
-        throw FileCreateError(path);
+        throw FileCreateError(path, lastReplaceFailure());
 }
 
 void removeStaleTemporaryFiles(const QString& folder, const QString& fileName) {
