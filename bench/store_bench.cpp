@@ -1,6 +1,7 @@
 // The settings store with many keys: how long one read of the whole store takes through a new
 // accessor, the settings load at start (a key test, an open and seven reads), a read that finds
-// the store unchanged, and one write.
+// the store unchanged, one write, and the settings save at the end of a run (an open, ten writes
+// and a key test) when nothing changed and when one switch did.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,8 +20,12 @@
 namespace {
 
 const QString kSettingsKey = QStringLiteral("\\Software\\Morvane\\Zinkat");
+const QString kProfileKey = QStringLiteral("\\Software\\Morvane\\Zinkat\\profile");
 const char* const kSwitches[] = {"SoundFon", "SoundCaptured", "SoundMiss",         "SoundReward",
                                  "BendForm", "BendFormValue", "AutoPreLoadOnStart"};
+const QString kVersion = QStringLiteral("1.0 PRO");
+const int kVersionSys = 10;
+const int kBuild = 918;
 
 QJsonObject dword(int value) {
     return {{QStringLiteral("type"), QStringLiteral("REG_DWORD")},
@@ -31,9 +36,16 @@ QJsonObject dword(int value) {
 void writeStore(const QString& file, int keys) {
     QJsonObject settings;
     for (const char* name : kSwitches) settings.insert(QString::fromLatin1(name), dword(1));
+    // What a save at the end of a run leaves there.
+    settings.insert(QStringLiteral("Version"),
+                    QJsonObject{{QStringLiteral("type"), QStringLiteral("REG_SZ")},
+                                {QStringLiteral("value"), kVersion}});
+    settings.insert(QStringLiteral("VersionSys"), dword(kVersionSys));
+    settings.insert(QStringLiteral("Build"), dword(kBuild));
     QJsonObject machine{{QStringLiteral("Software"), QJsonObject()},
                         {QStringLiteral("Software\\Morvane"), QJsonObject()},
-                        {QStringLiteral("Software\\Morvane\\Zinkat"), settings}};
+                        {QStringLiteral("Software\\Morvane\\Zinkat"), settings},
+                        {QStringLiteral("Software\\Morvane\\Zinkat\\profile"), QJsonObject()}};
     for (int i = 0; i < keys; ++i) {
         machine.insert(
             QStringLiteral("Software\\Morvane\\Zinkat\\Key%1").arg(i, 6, 10, QChar(u'0')),
@@ -48,6 +60,21 @@ platform::Registry machineRegistry(const QString& file) {
     platform::Registry registry(file, 2600);
     registry.setRootKey(platform::RootKey::LocalMachine);
     return registry;
+}
+
+// The main window's save at the end of a run: the version values, then the seven switches with
+// BendForm as given, then the test of the profile key; through an accessor that has read the
+// store at the start, as the program's own has.
+void exitSave(platform::Registry& registry, int bendForm) {
+    if (!registry.openKey(kSettingsKey, true)) std::exit(1);
+    registry.writeString(QStringLiteral("Version"), kVersion);
+    registry.writeInteger(QStringLiteral("VersionSys"), kVersionSys);
+    registry.writeInteger(QStringLiteral("Build"), kBuild);
+    for (const char* name : kSwitches) {
+        const QString value = QString::fromLatin1(name);
+        registry.writeInteger(value, value == QStringLiteral("BendForm") ? bendForm : 1);
+    }
+    if (!registry.keyExists(kProfileKey)) std::exit(1);
 }
 
 double medianMs(int runs, const std::function<void()>& work) {
@@ -84,9 +111,22 @@ void runSize(int keys, int runs) {
 
     platform::Registry writer = machineRegistry(file);
     writer.openKey(kSettingsKey, false);
-    const double writeMs =
-        medianMs(runs, [&] { writer.writeInteger(QStringLiteral("BendFormValue"), 120); });
-    std::printf(" write %9.1f ms\n", writeMs);
+    // Each run a new value: a write of the value already there is no change.
+    int position = 120;
+    const double writeMs = medianMs(
+        runs, [&] { writer.writeInteger(QStringLiteral("BendFormValue"), position ^= 1); });
+    std::printf(" write %9.1f ms,", writeMs);
+    std::fflush(stdout);
+
+    writeStore(file, keys);  // the values as the last run's save left them
+    platform::Registry program = machineRegistry(file);
+    program.keyExists(kSettingsKey);
+    const double unchangedSaveMs = medianMs(runs, [&] { exitSave(program, 1); });
+    std::printf(" save at the end, unchanged %9.1f ms,", unchangedSaveMs);
+    std::fflush(stdout);
+    int bendForm = 1;
+    const double changedSaveMs = medianMs(runs, [&] { exitSave(program, bendForm ^= 1); });
+    std::printf(" one switch changed %9.1f ms\n", changedSaveMs);
 }
 
 }  // namespace
