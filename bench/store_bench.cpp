@@ -122,7 +122,7 @@ void runSize(int keys, int runs) {
     platform::Registry program = machineRegistry(file);
     program.keyExists(kSettingsKey);
     const double unchangedSaveMs = medianMs(runs, [&] { exitSave(program, 1); });
-    std::printf(" save at the end, unchanged %9.1f ms,", unchangedSaveMs);
+    std::printf(" save at the end, unchanged %9.3f ms,", unchangedSaveMs);
     std::fflush(stdout);
     int bendForm = 1;
     const double changedSaveMs = medianMs(runs, [&] { exitSave(program, bendForm ^= 1); });

@@ -195,9 +195,7 @@ bool Registry::openKey(const QString& path, bool canCreate) {
         if (!canCreate) return false;
         RegistryStore& changed = store();
         changed.makeKey(root_, key);
-        const bool saved = changed.save(storeFile_);
-        ++storeWrites;
-        if (!saved) return false;
+        if (!saveStore()) return false;
     }
     openPath_ = rootKeyName(root_) + u'\\' + key;
     return true;
@@ -246,11 +244,22 @@ void Registry::writeValue(const QString& name, const QJsonObject& entry) {
     if (!openPath_) throw RegistryError::setData(name);
     const OpenKey key = splitOpenPath(*openPath_);
     if (isProcessorKey(key.root, key.path)) throw RegistryError::setData(name);
-    RegistryStore& changed = store();
-    changed.setValue(key.root, key.path, name, entry);
-    const bool saved = changed.save(storeFile_);
-    ++storeWrites;  // every accessor reads again, this one too
-    if (!saved) throw RegistryError::setData(name);
+    // The same value again is no change and costs no write: a store of many keys takes long to
+    // write, and the settings are written back whole at every end of the program.
+    if (!store().setValue(key.root, key.path, name, entry)) return;
+    if (!saveStore()) throw RegistryError::setData(name);
+}
+
+bool Registry::saveStore() {
+    const bool saved = cache_->store.save(storeFile_);
+    ++storeWrites;  // every other accessor reads again
+    // What this accessor holds is what it has just put in place; only a failed write, which
+    // left the file as it was, makes it read the file again.
+    if (saved) {
+        cache_->stamp = stampOf(storeFile_);
+        cache_->writes = storeWrites;
+    }
+    return saved;
 }
 
 void Registry::writeInteger(const QString& name, qint32 value) {

@@ -62,6 +62,8 @@ private:
     struct Cache;
     RegistryStore& store() const;
     void writeValue(const QString& name, const QJsonObject& entry);
+    // Writes the store as this accessor holds it; false when the file could not be written.
+    bool saveStore();
 
     QString storeFile_;
     mutable std::unique_ptr<Cache> cache_;

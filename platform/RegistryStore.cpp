@@ -123,12 +123,17 @@ std::optional<QJsonValue> RegistryStore::value(RootKey root, const QString& path
     return std::nullopt;
 }
 
-void RegistryStore::makeKey(RootKey root, const QString& path) {
+QJsonObject RegistryStore::takeRoot(RootKey root) {
+    // Taken out, the document no longer shares the keys, so a change to them copies nothing: a
+    // copy of a store of many keys would cost as much as writing it.
+    return document_.take(rootKeyName(root)).toObject();
+}
+
+bool RegistryStore::makeKey(RootKey root, const QString& path) {
     KeyIndex& index = keys_[rootIndex(root)];
-    QJsonObject keys = document_.value(rootKeyName(root)).toObject();
     const QStringList parts = path.split(u'\\', Qt::SkipEmptyParts);
-    bool changed = false;
-    QString spelled;  // the parent as stored, normalised
+    std::optional<QJsonObject> keys;  // taken out at the first key to make
+    QString spelled;                  // the parent as stored, normalised
     for (qsizetype i = 0; i <= parts.size(); ++i) {
         if (i == 0 && !parts.isEmpty()) continue;  // the root itself needs an entry only for values
         const QString wanted = parts.mid(0, i).join(u'\\');
@@ -137,18 +142,38 @@ void RegistryStore::makeKey(RootKey root, const QString& path) {
             continue;
         }
         spelled = spelled.isEmpty() ? parts.value(i - 1) : spelled + u'\\' + parts[i - 1];
-        keys.insert(spelled, QJsonObject());
+        if (!keys) keys = takeRoot(root);
+        keys->insert(spelled, QJsonObject());
         index[folded(wanted)] = QStringList{spelled};
-        changed = true;
     }
-    if (changed) document_.insert(rootKeyName(root), keys);
+    if (keys) document_.insert(rootKeyName(root), *keys);
+    return keys.has_value();
 }
 
-void RegistryStore::setValue(RootKey root, const QString& path, const QString& name,
+bool RegistryStore::setValue(RootKey root, const QString& path, const QString& name,
                              const QJsonObject& entry) {
-    makeKey(root, path);
+    // A key that is there takes the value as it is: the entries of parents that a store written
+    // by hand lacks are made only with a new key, so that a write of the same value is no change.
+    const bool madeKey = !spellings(root, path) && makeKey(root, path);
     const QStringList spelled = *spellings(root, path);
-    QJsonObject keys = document_.value(rootKeyName(root)).toObject();
+    // Unchanged when the first spelling holding the name holds this entry and no other spelling
+    // holds the name at all; QJsonValue compares numbers by value, 1 and 1.0 alike.
+    if (!madeKey) {
+        const QJsonObject keys = document_.value(rootKeyName(root)).toObject();
+        int holders = 0;
+        bool same = false;
+        for (const QString& spelling : spelled) {
+            const QJsonObject values = keys.value(spelling).toObject();
+            for (auto it = values.begin(); it != values.end(); ++it) {
+                if (!sameName(it.key(), name)) continue;
+                if (++holders == 1)
+                    same =
+                        spelling == spelled.first() && QJsonValue(it.value()) == QJsonValue(entry);
+            }
+        }
+        if (holders == 1 && same) return false;
+    }
+    QJsonObject keys = takeRoot(root);
     // The value keeps the spelling a read finds first; its other spellings go.
     QString valueName = name;
     bool found = false;
@@ -167,10 +192,11 @@ void RegistryStore::setValue(RootKey root, const QString& path, const QString& n
         }
         if (changed) keys.insert(spelling, values);
     }
-    QJsonObject values = keys.value(spelled.first()).toObject();
+    QJsonObject values = keys.take(spelled.first()).toObject();
     values.insert(valueName, entry);
     keys.insert(spelled.first(), values);
     document_.insert(rootKeyName(root), keys);
+    return true;
 }
 
 QString RegistryStore::takeDamageReport() {

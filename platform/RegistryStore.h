@@ -42,10 +42,12 @@ public:
     bool hasKey(RootKey root, const QString& path) const;
     // The stored entry of value name of key path, as the file holds it; empty when missing.
     std::optional<QJsonValue> value(RootKey root, const QString& path, const QString& name) const;
-    // Makes key path and its missing parents.
-    void makeKey(RootKey root, const QString& path);
-    // Makes the key where missing and puts the entry in place of any value of that name.
-    void setValue(RootKey root, const QString& path, const QString& name, const QJsonObject& entry);
+    // Makes key path and its missing parents. Returns whether any key was made.
+    bool makeKey(RootKey root, const QString& path);
+    // Makes the key where missing and puts the entry in place of any value of that name. Returns
+    // whether the store changed: an entry equal to the one a read finds, with no other spelling
+    // of its name to replace, changes nothing.
+    bool setValue(RootKey root, const QString& path, const QString& name, const QJsonObject& entry);
 
     // A text for the player each time a store file was found damaged and set aside, then empty.
     static QString takeDamageReport();
@@ -56,6 +58,8 @@ private:
     using KeyIndex = std::map<QString, QStringList>;
     const QStringList* spellings(RootKey root, const QString& path) const;
     void index();
+    // The keys of root, taken out of the document to be changed and put back.
+    QJsonObject takeRoot(RootKey root);
 
     QJsonObject document_;
     std::array<KeyIndex, 2> keys_;

@@ -6,6 +6,7 @@
 #include "AppFixture.h"
 #include "app/Unit1.h"
 #include "platform/Registry.h"
+#include "support/Files.h"
 #include "support/TestRegistry.h"
 
 namespace {
@@ -236,6 +237,40 @@ private slots:
         QCOMPARE(checkedItems(), c.checked);
         QCOMPARE(Form1->ScrollBar1->value(), c.position);
         QCOMPARE(int(Form1->alphaBlendValue()), c.position + 105);
+    }
+
+    // The end of a run writes the store only when a setting changed: a switch turned on and off
+    // again leaves it as the same value, which is no change.
+    void theEndWritesOnlyChangedSettings_data() {
+        QTest::addColumn<int>("presses");  // of the menu item SoundFon
+        QTest::addColumn<bool>("written");
+        QTest::newRow("nothing changed") << 0 << false;
+        QTest::newRow("a switch turned on") << 1 << true;
+        QTest::newRow("a switch turned on and off again") << 2 << false;
+    }
+
+    void theEndWritesOnlyChangedSettings() {
+        QFETCH(int, presses);
+        QFETCH(bool, written);
+        AppFixture f;
+        {
+            platform::Registry before = machineStore(f.storeFile());
+            writeValues(before, kSettingsKey, savedKey());
+            writeValues(before, kProfileKey, {{"Current", "Alice"}});
+        }
+        const QByteArray before = contentOf(f.storeFile());
+        const QString witness = f.path("witness");
+        QVERIFY(hardLink(f.storeFile(), witness));
+
+        f.create();
+        for (int i = 0; i < presses; ++i) Form1->SoundFon->trigger();
+        f.destroy();
+        QCOMPARE(f.errors.messages(), QStringList());
+        QCOMPARE(!sameFile(f.storeFile(), witness), written);
+        QCOMPARE(contentOf(f.storeFile()) != before, written);
+        platform::Registry after = machineStore(f.storeFile());
+        QVERIFY(after.openKey(kSettingsKey, false));
+        QCOMPARE(after.readInteger("SoundFon"), presses % 2);
     }
 };
 

@@ -320,6 +320,70 @@ private slots:
         QCOMPARE(written.toLower().count("\"version\""), 1);
     }
 
+    // A write of what a read already finds changes nothing and leaves the file alone; anything
+    // else a read would see otherwise, or a spelling of the name the write would replace, is
+    // written.
+    void writesOnlyWhatChanges_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("value");  // int: REG_DWORD, QString: REG_SZ
+        QTest::addColumn<bool>("written");
+        QTest::newRow("the same switch") << "SoundFon" << QVariant(1) << false;
+        QTest::newRow("the same text") << "Version" << QVariant("1.0 PRO") << false;
+        QTest::newRow("the same, stored as 1.0") << "BendForm" << QVariant(1) << false;
+        QTest::newRow("the same, name spelled otherwise") << "SOUNDFON" << QVariant(1) << false;
+        QTest::newRow("the same empty text") << "Current" << QVariant("") << false;
+        QTest::newRow("a switch turned off") << "SoundFon" << QVariant(0) << true;
+        QTest::newRow("a switch stored as 7, saved as 1") << "SoundMiss" << QVariant(1) << true;
+        QTest::newRow("a text changed by case") << "Version" << QVariant("1.0 pro") << true;
+        QTest::newRow("a number where a text was") << "Version" << QVariant(1) << true;
+        QTest::newRow("a text where a number was") << "SoundFon" << QVariant("1") << true;
+        QTest::newRow("a new value") << "SoundReward" << QVariant(0) << true;
+        QTest::newRow("the same, another under a second spelling of the key")
+            << "Build" << QVariant(918) << true;
+    }
+
+    void writesOnlyWhatChanges() {
+        QFETCH(QString, name);
+        QFETCH(QVariant, value);
+        QFETCH(bool, written);
+        putFile(store_, R"({"HKEY_LOCAL_MACHINE": {
+            "Software\\Morvane\\Zinkat": {"SoundFon": {"type": "REG_DWORD", "value": 1},
+                                          "SoundMiss": {"type": "REG_DWORD", "value": 7},
+                                          "BendForm": {"type": "REG_DWORD", "value": 1.0},
+                                          "Build": {"type": "REG_DWORD", "value": 918},
+                                          "Current": {"type": "REG_SZ", "value": ""},
+                                          "Version": {"type": "REG_SZ", "value": "1.0 PRO"}},
+            "software\\morvane\\zinkat": {"build": {"type": "REG_DWORD", "value": 5}}}})");
+        const QByteArray before = contentOf(store_);
+        const QString witness = dir_->filePath(QStringLiteral("witness"));
+        QVERIFY(hardLink(store_, witness));
+
+        Registry registry = machineRegistry(store_);
+        QVERIFY(registry.openKey(kSettingsKey, false));
+        const auto write = [&] {
+            if (value.typeId() == QMetaType::QString)
+                registry.writeString(name, value.toString());
+            else
+                registry.writeInteger(name, value.toInt());
+        };
+        write();
+        QCOMPARE(!sameFile(store_, witness), written);
+        QCOMPARE(contentOf(store_) != before, written);
+
+        // Written once, the same write again is no change either; every accessor reads it back.
+        const QByteArray after = contentOf(store_);
+        QVERIFY(hardLink(store_, witness));
+        write();
+        QVERIFY(sameFile(store_, witness));
+        QCOMPARE(contentOf(store_), after);
+        Registry again = machineRegistry(store_);
+        QVERIFY(again.openKey(kSettingsKey, false));
+        if (value.typeId() == QMetaType::QString)
+            QCOMPARE(again.readString(name), value.toString());
+        else
+            QCOMPARE(again.readInteger(name), value.toInt());
+    }
+
     void readsAgainOnlyWhenTheFileChanged_data() {
         QTest::addColumn<bool>("inPlace");
         QTest::newRow("replaced by another program") << false;
