@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -48,6 +50,63 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+
+// One line's text: UTF-8 when its bytes are valid UTF-8, else Windows-1251.
+QString decodeLine(QByteArrayView bytes, TextEncoding& encoding) {
+    if (isValidUtf8(bytes)) {
+        encoding = TextEncoding::Utf8;
+        // A mark here is the line's own character; only the file's first one is taken off.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                      QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(bytes);
+    }
+    encoding = TextEncoding::Windows1251;
+    return decodeWindows1251(bytes);
+}
+
+// The bytes of one line in that encoding that read back as its text; where the code page cannot
+// hold it, or its bytes would read as UTF-8, in UTF-8.
+QByteArray encodeLine(const QString& line, TextEncoding encoding) {
+    if (encoding == TextEncoding::Windows1251) {
+        if (const std::optional<QByteArray> bytes = encodeWindows1251(line)) {
+            TextEncoding read{};
+            if (decodeLine(*bytes, read) == line) return *bytes;
+        }
+    }
+    return line.toUtf8();
+}
+
+// Which encoding each of lines had in before: a line equal to one of before takes its encoding.
+// The lists' common start and end are matched line for line, so that removing one of two equal
+// neighbours leaves the other its bytes; in between, each text takes its next unmatched line.
+QList<TextEncoding> encodingsOf(const QStringList& lines, const LineEncodings& before) {
+    const qsizetype n = lines.size();
+    const qsizetype m = std::min(before.lines.size(), before.encodings.size());
+    QList<TextEncoding> result(n, TextEncoding::Utf8);
+    qsizetype head = 0;
+    while (head < n && head < m && lines[head] == before.lines[head]) {
+        result[head] = before.encodings[head];
+        ++head;
+    }
+    qsizetype tail = 0;
+    while (tail < n - head && tail < m - head &&
+           lines[n - 1 - tail] == before.lines[m - 1 - tail]) {
+        result[n - 1 - tail] = before.encodings[m - 1 - tail];
+        ++tail;
+    }
+    QHash<QString, QList<qsizetype>> unmatched;  // the lines of before in between, in order
+    for (qsizetype k = head; k < m - tail; ++k) unmatched[before.lines[k]].append(k);
+    QHash<QString, qsizetype> taken;
+    for (qsizetype i = head; i < n - tail; ++i) {
+        const auto it = unmatched.constFind(lines[i]);
+        if (it == unmatched.constEnd()) continue;
+        qsizetype& next = taken[lines[i]];
+        if (next < it->size()) result[i] = before.encodings[(*it)[next++]];
+    }
+    return result;
+}
+
 // A player's own copy such as "profile.ini.backup" or "Bob.log.Before" has the same shape as a
 // temporary file; a temporary's six random characters are almost never one word like that.
 bool looksLikeAWord(QStringView six) {
@@ -76,6 +135,53 @@ QStringList readLines(const QString& path, TextEncoding* encoding) {
     const QStringList lines = splitLines(decode(file.readAll(), found));
     if (encoding) *encoding = found;
     return lines;
+}
+
+QStringList readLinesPerLine(const QString& path, LineEncodings* encodings) {
+    QByteArray bytes = readBytes(path);
+    LineEncodings found;
+    if (bytes.startsWith(kByteOrderMark)) {
+        found.byteOrderMark = true;
+        bytes.remove(0, kByteOrderMark.size());
+    }
+    // CR and LF are single bytes in both encodings and never inside a UTF-8 character, so the
+    // lines can be cut before they are decoded.
+    const auto add = [&](QByteArrayView line) {
+        TextEncoding encoding{};
+        found.lines.append(decodeLine(line, encoding));
+        found.encodings.append(encoding);
+    };
+    const QByteArrayView all(bytes);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (all[i] != '\r' && all[i] != '\n') continue;
+        add(all.sliced(start, i - start));
+        if (all[i] == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < all.size()) add(all.sliced(start));
+    QStringList lines = found.lines;
+    if (encodings) *encodings = std::move(found);
+    return lines;
+}
+
+void writeLinesPerLine(const QString& path, const QStringList& lines, LineEncodings& encodings) {
+    LineEncodings written{lines, encodingsOf(lines, encodings), encodings.byteOrderMark};
+    QByteArray bytes;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray line = encodeLine(lines[i], written.encodings[i]);
+        // A first line that begins as a mark does would lose it to reading: a mark before it
+        // keeps it.
+        if (i == 0 && line.startsWith(kByteOrderMark)) written.byteOrderMark = true;
+        TextEncoding encoding{};
+        decodeLine(line, encoding);
+        written.encodings[i] = encoding;  // what the bytes will read as, if not what was asked
+        bytes += line;
+        bytes += "\r\n";
+    }
+    if (written.byteOrderMark) bytes.prepend(kByteOrderMark);
+    writeBytes(path, bytes);
+    encodings = std::move(written);
 }
 
 QByteArray encodeText(const QString& text, TextEncoding encoding) {

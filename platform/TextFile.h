@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -25,6 +26,28 @@ QStringList readLines(const QString& path, TextEncoding* encoding = nullptr);
 // instead: a name is never lost to the code page, and reading tells the encoding again.
 void writeLines(const QString& path, const QStringList& lines,
                 TextEncoding encoding = TextEncoding::Utf8);
+
+// The encoding of every line of a text file as it was last read or written, for files whose lines
+// came from different hands: a list of names that one editor saved in Windows-1251 and another
+// in UTF-8 must not have every UTF-8 name read as the code page because of one line.
+struct LineEncodings {
+    QStringList lines;
+    QList<TextEncoding> encodings;  // one for each line
+    bool byteOrderMark = false;     // the file began with a UTF-8 byte-order mark
+};
+
+// Reads as readLines does, but decides the encoding line by line: each line is UTF-8 when its
+// bytes are valid UTF-8, else Windows-1251. A leading byte-order mark belongs to the file and is
+// dropped from its first line. Throws FileOpenError.
+QStringList readLinesPerLine(const QString& path, LineEncodings* encodings);
+
+// Writes lines as writeLines does (CR LF after each, in place only when complete), every line
+// that is still there from the last reading or writing in that line's encoding, so that it keeps
+// its bytes; a line that is new, or that the code page cannot hold, is UTF-8. Lines are matched
+// by their text, in order: among equal lines the first is taken, except where the lists agree at
+// their ends. On success encodings becomes what was written. Throws FileCreateError, leaving the
+// file and encodings as they were.
+void writeLinesPerLine(const QString& path, const QStringList& lines, LineEncodings& encodings);
 
 // The same at the level of bytes, for callers that keep a file's bytes as they are: the whole
 // file (FileOpenError when it cannot be read), and whether bytes are valid UTF-8 without making

@@ -13,11 +13,15 @@
 #include "support/Files.h"
 #include "support/TestRegistry.h"
 
+using platform::LineEncodings;
 using platform::readLines;
+using platform::readLinesPerLine;
 using platform::TextEncoding;
 using platform::writeLines;
+using platform::writeLinesPerLine;
 
 Q_DECLARE_METATYPE(TextEncoding)
+using Encodings = QList<TextEncoding>;
 
 namespace {
 
@@ -33,6 +37,17 @@ QString errorOf(F&& action) {
 
 // "Игрок" in the code page of Windows.
 const QByteArray kPlayer1251("\xC8\xE3\xF0\xEE\xEA");
+
+QByteArray utf8(const char16_t* text) {
+    return QStringView(text).toUtf8();  // fromUtf16 would take a leading mark off
+}
+
+// An account list two editors have saved: UTF-8 names and one in the code page.
+const TextEncoding kUtf8 = TextEncoding::Utf8;
+const TextEncoding k1251 = TextEncoding::Windows1251;
+QByteArray mixedList() {
+    return utf8(u"Ёж\r\n") + kPlayer1251 + "\r\nBob\r\n" + utf8(u"Мария\r\n");
+}
 
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(
@@ -200,6 +215,108 @@ private slots:
         writeLines(QStringLiteral("profile.ini"), lines, encoding);
         QCOMPARE(contentOf(QStringLiteral("profile.ini")), bytes);
         QCOMPARE(readLines(QStringLiteral("profile.ini")), lines);
+    }
+
+    void readsEachLineInItsOwnEncoding_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<Encodings>("encodings");
+        QTest::newRow("UTF-8 Cyrillic beside a code-page line")
+            << mixedList() << QStringList{"Ёж", "Игрок", "Bob", "Мария"}
+            << Encodings{kUtf8, k1251, kUtf8, kUtf8};
+        QTest::newRow("a mark, then a code-page line")
+            << "\xEF\xBB\xBF" + kPlayer1251 + "\r\n" + utf8(u"Ёж") << QStringList{"Игрок", "Ёж"}
+            << Encodings{k1251, kUtf8};
+        QTest::newRow("UTF-8 cut in one line only")
+            << QByteArray("ab\xD0\n") + utf8(u"Ёж\r") << QStringList{"abР", "Ёж"}
+            << Encodings{k1251, kUtf8};
+        QTest::newRow("a mark inside a line is its own")
+            << QByteArray("Bob\r\n\xEF\xBB\xBF") << QStringList{"Bob", QStringLiteral("\uFEFF")}
+            << Encodings{kUtf8, kUtf8};
+        QTest::newRow("every end of a line")
+            << QByteArray("a\nb\rc\r\n\r\nd") << QStringList{"a", "b", "c", "", "d"}
+            << Encodings(5, kUtf8);
+        QTest::newRow("empty file") << QByteArray() << QStringList() << Encodings();
+    }
+
+    void readsEachLineInItsOwnEncoding() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(Encodings, encodings);
+        putFile(QStringLiteral("profile.ini"), bytes);
+        LineEncodings found;
+        QCOMPARE(readLinesPerLine(QStringLiteral("profile.ini"), &found), lines);
+        QCOMPARE(found.lines, lines);
+        QCOMPARE(found.encodings, encodings);
+    }
+
+    // Lines still there keep their bytes; a name that is new is UTF-8.
+    void writesBackEachLineAsItWasRead_data() {
+        QTest::addColumn<QByteArray>("read");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray mixed = mixedList();
+        QTest::newRow("unchanged") << mixed << QStringList{"Ёж", "Игрок", "Bob", "Мария"} << mixed;
+        QTest::newRow("a line removed")
+            << mixed << QStringList{"Ёж", "Игрок", "Мария"}
+            << utf8(u"Ёж\r\n") + kPlayer1251 + "\r\n" + utf8(u"Мария\r\n");
+        QTest::newRow("a name added")
+            << mixed << QStringList{"Ёж", "Игрок", "Bob", "Мария", "Игрок 2"}
+            << mixed + utf8(u"Игрок 2\r\n");
+        QTest::newRow("the code-page line removed, the first line added again at the end")
+            << mixed << QStringList{"Ёж", "Bob", "Мария", "Ёж"}
+            << utf8(u"Ёж\r\nBob\r\nМария\r\nЁж\r\n");
+        QTest::newRow("a mark and the first line removed")
+            << "\xEF\xBB\xBF" + mixed << QStringList{"Игрок", "Bob", "Мария"}
+            << "\xEF\xBB\xBF" + kPlayer1251 + "\r\nBob\r\n" + utf8(u"Мария\r\n");
+        // The same name in both encodings: the one that stays keeps its own bytes.
+        QTest::newRow("of two equal names, the first removed")
+            << kPlayer1251 + "\r\nBob\r\n" + utf8(u"Игрок\r\n") << QStringList{"Bob", "Игрок"}
+            << utf8(u"Bob\r\nИгрок\r\n");
+        QTest::newRow("of two equal names, the last removed")
+            << kPlayer1251 + "\r\nBob\r\n" + utf8(u"Игрок\r\n") << QStringList{"Игрок", "Bob"}
+            << kPlayer1251 + "\r\nBob\r\n";
+        QTest::newRow("a new first line that begins with the mark's character")
+            << mixed << QStringList{QStringLiteral("\uFEFFЁж"), "Игрок"}
+            << "\xEF\xBB\xBF" + utf8(u"\uFEFFЁж\r\n") + kPlayer1251 + "\r\n";
+    }
+
+    void writesBackEachLineAsItWasRead() {
+        QFETCH(QByteArray, read);
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, written);
+        const QString path = QStringLiteral("profile.ini");
+        putFile(path, read);
+        LineEncodings encodings;
+        readLinesPerLine(path, &encodings);
+        writeLinesPerLine(path, lines, encodings);
+        QCOMPARE(contentOf(path), written);
+        QCOMPARE(encodings.lines, lines);
+        LineEncodings again;
+        QCOMPARE(readLinesPerLine(path, &again), lines);
+        QCOMPARE(again.encodings, encodings.encodings);
+    }
+
+    // Each write starts from the file as the last one left it, and a failed one changes nothing.
+    void encodingsFollowEachWrite() {
+        const QString path = QStringLiteral("profile.ini");
+        putFile(path, mixedList());
+        LineEncodings encodings;
+        readLinesPerLine(path, &encodings);
+        const QByteArray withoutPlayer = utf8(u"Ёж\r\nBob\r\nМария\r\n");
+        writeLinesPerLine(path, {"Ёж", "Bob", "Мария"}, encodings);
+        QCOMPARE(contentOf(path), withoutPlayer);
+
+        platform::testing::failWritesAfterBytes(3);
+        QVERIFY(errorOf<platform::FileCreateError>([&] {
+                    writeLinesPerLine(path, {"Ёж", "Мария"}, encodings);
+                }).startsWith(QStringLiteral("Cannot create file profile.ini")));
+        QCOMPARE(contentOf(path), withoutPlayer);
+        QCOMPARE(encodings.lines, (QStringList{"Ёж", "Bob", "Мария"}));
+
+        // Removed and added again, the name is new: UTF-8, not the code page it once had.
+        writeLinesPerLine(path, {"Ёж", "Bob", "Мария", "Игрок"}, encodings);
+        QCOMPARE(contentOf(path), withoutPlayer + utf8(u"Игрок\r\n"));
     }
 
     void everyCodePageByteRoundTrips() {
