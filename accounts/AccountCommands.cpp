@@ -104,7 +104,7 @@ void AccountCommands::startUpLoadSteps(bool autoPreLoadOnStart) {
         if (registry_.valueExists(kCurrentValue)) name = registry_.readString(kCurrentValue);
         view_.setShadowName(name);
     }
-    view_.setAccountNames(platform::readLines(kAccountListFile, &listEncoding_));
+    view_.setAccountNames(platform::readLinesPerLine(kAccountListFile, &listEncoding_));
     if (!autoPreLoadOnStart || name.isEmpty()) return;
     history_.clear();
     logAccount(name, kStatusLoading);
@@ -146,7 +146,7 @@ void AccountCommands::removeSteps() {
     // The list goes first: a crash before the file is removed leaves a file of a name no longer
     // listed, which a later add of the name takes back; never an entry without its file. When
     // the list cannot be written, nothing has changed.
-    platform::writeLines(kAccountListFile, names, listEncoding_);
+    platform::writeLinesPerLine(kAccountListFile, names, listEncoding_);
     if (name == view_.currentName()) {
         // Games of that account not saved yet go with it.
         view_.setCurrentName(QString());
@@ -189,7 +189,7 @@ void AccountCommands::addSteps() {
     }
     names.append(name);
     try {
-        platform::writeLines(kAccountListFile, names, listEncoding_);
+        platform::writeLinesPerLine(kAccountListFile, names, listEncoding_);
     } catch (const platform::FileCreateError&) {
         if (!unlisted) QFile::remove(file);  // a failed add leaves nothing behind
         throw;

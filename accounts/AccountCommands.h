@@ -94,7 +94,7 @@ private:
     GameDetails details_;
     // Each file is written back in the encoding it was read in: the account list, and the
     // history file of the current account.
-    platform::TextEncoding listEncoding_ = platform::TextEncoding::Utf8;
+    platform::LineEncodings listEncoding_;  // the list line by line
     platform::TextEncoding historyEncoding_ = platform::TextEncoding::Utf8;
 };
 
