@@ -6,8 +6,10 @@
 
 #include "accounts/HistoryFile.h"
 #include "accounts/RecordLine.h"
+#include "platform/ErrorBox.h"
 #include "platform/Errors.h"
 #include "platform/QuestionBox.h"
+#include "platform/Sqlite.h"
 #include "platform/TextFile.h"
 
 namespace accounts {
@@ -52,18 +54,102 @@ void AccountCommands::logAccount(const QString& name, const QString& what) {
                     QStringLiteral(" ] ") + what);
 }
 
+QString databaseFailure(const platform::sqlite::Error& e) {
+    return QStringLiteral("Cannot write the games' database %1\n%2")
+        .arg(kGamesDatabaseFile, e.reason());
+}
+
+GamesDatabase* AccountCommands::database() {
+    if (database_) return database_.get();
+    if (newerDatabase_) return nullptr;
+    try {
+        try {
+            database_ = std::make_unique<GamesDatabase>(kGamesDatabaseFile);
+        } catch (const DamagedDatabase& e) {
+            // A file that no database can be read from holds nothing that can be saved: it goes
+            // aside, for the player or a tool to look at, and the games start a new one. The
+            // history files hold every game's figures and are never touched by this.
+            database_.reset();
+            const QString aside = moveDamagedAside(kGamesDatabaseFile, clock_.localNow());
+            platform::showErrorBox(
+                aside.isEmpty()
+                    ? e.message()
+                    : e.message() + QStringLiteral("\nIt was moved aside as %1; a new one is made.")
+                                        .arg(aside));
+            if (aside.isEmpty()) return nullptr;
+            database_ = std::make_unique<GamesDatabase>(kGamesDatabaseFile);
+        }
+    } catch (const NewerDatabase& e) {
+        newerDatabase_ = true;
+        platform::showErrorBox(e.message());
+    } catch (const DamagedDatabase& e) {
+        platform::showErrorBox(e.message());
+    } catch (const platform::sqlite::Error& e) {
+        platform::showErrorBox(databaseFailure(e));
+    }
+    return database_.get();
+}
+
+std::optional<GameDetail> AccountCommands::detailedGame(qsizetype i) {
+    try {
+        return details_.game(i, database());
+    } catch (const platform::sqlite::Error& e) {
+        platform::showErrorBox(databaseFailure(e));
+        return std::nullopt;
+    }
+}
+
+void AccountCommands::writeGames(const QString& name) {
+    // The database first: it is the journal of every game. A game it holds after the history's
+    // last line is put back into the history at the next load, so a kill between the two
+    // writes loses nothing.
+    QStringList failures;
+    if (details_.unstored() > 0) {
+        if (GamesDatabase* db = database()) {
+            try {
+                details_.store(*db, name);
+            } catch (const platform::sqlite::Error& e) {
+                failures.append(databaseFailure(e));
+            }
+        } else if (!newerDatabase_) {
+            failures.append(
+                QStringLiteral("Cannot write the games' database %1").arg(kGamesDatabaseFile));
+        }
+    }
+    try {
+        WriteHistory(history_, name, historyEncoding_);
+    } catch (const platform::FileCreateError& e) {
+        // The history's message comes first: it is the one the player knows.
+        failures.prepend(e.reason().isEmpty() ? e.message() : e.message() + u'\n' + e.reason());
+    }
+    if (!failures.isEmpty()) throw GameNotSaved(failures.join(u'\n') + u'\n' + gameKeptNote());
+}
+
 void AccountCommands::reportLoad(const QString& name, LoadOutcome outcome, bool writeCurrent) {
     switch (outcome) {
         case LoadOutcome::Short:
         case LoadOutcome::Passed: {
-            // Details that are missing or do not fit the history are left out, with one line
-            // in the log; they never stop the load.
-            const QString detailNote = details_.load(name, history_).note(history_.size() - 1);
+            // The details never stop a load: without the database the games load without them.
+            DetailLoad details;
+            if (GamesDatabase* db = database()) {
+                try {
+                    details = details_.load(*db, name, history_);
+                } catch (const platform::sqlite::Error& e) {
+                    details_.clear();
+                    platform::showErrorBox(databaseFailure(e));
+                }
+            }
             if (writeCurrent) registry_.writeString(kCurrentValue, name);
             view_.setCurrentName(name);
             view_.setStatus(kStatusLoaded);
             logAccount(name, kStatusLoaded);
-            if (!detailNote.isEmpty()) logAccount(name, detailNote);
+            for (const QString& note : details.notes()) logAccount(name, note);
+            if (details.restored > 0) {
+                // Restored games are in the history file at once; a write that fails now is
+                // told and tried again at the next save, the games staying in memory.
+                outcome = LoadOutcome::Passed;
+                platform::runHandler([&] { WriteHistory(history_, name, historyEncoding_); });
+            }
             if (outcome == LoadOutcome::Passed) view_.fillCharts(history_.records());
             break;
         }
@@ -81,10 +167,7 @@ void AccountCommands::saveCurrent() {
     if (name.isEmpty() || history_.size() <= 1) return;
     view_.setStatus(kStatusSaving);
     logAccount(name, kStatusSaving);
-    // The history first: a detail file that failed to be written lacks games the history holds,
-    // which a load passes over, rather than holding games the history does not.
-    WriteHistory(history_, name, historyEncoding_);
-    details_.write(name);
+    writeGames(name);
     history_.clear();
     details_.clear();
     view_.setStatus(kStatusSaved);
@@ -96,7 +179,6 @@ void AccountCommands::startUpLoadSteps(bool autoPreLoadOnStart) {
     // Only one program runs on a data folder, so a temporary file is what a killed run left.
     platform::removeStaleTemporaryFiles(QStringLiteral("."), kAccountListFile);
     removeStaleHistoryTemporaries();
-    removeStaleDetailTemporaries();
     QString name;
     if (autoPreLoadOnStart) {
         openProfileKey();
@@ -155,9 +237,20 @@ void AccountCommands::removeSteps() {
         view_.clearCharts();
     }
     // A name that would leave the folder "log" names no history of ours; a name listed twice
-    // keeps its files for the entry that stays. The details go first: a crash between the two
-    // leaves a history without details, which loads as it always did.
+    // keeps its files for the entry that stays. The details go first, in one transaction: a
+    // crash before the history file goes leaves a history without details, which loads as it
+    // always did. When the database cannot remove them, the files stay too.
     if (isSafeAccountName(name) && !names.contains(name)) {
+        GamesDatabase* db = database();
+        // Games left behind would come back into an account added later under the name.
+        if (!db)
+            throw platform::LibraryError(
+                QStringLiteral("Cannot write the games' database %1").arg(kGamesDatabaseFile));
+        try {
+            db->removeAccount(name);
+        } catch (const platform::sqlite::Error& e) {
+            throw platform::LibraryError(databaseFailure(e));
+        }
         QFile::remove(detailFileName(name));
         QFile::remove(historyFileName(name));
     }
@@ -228,9 +321,13 @@ void AccountCommands::appendGameRecord(const QStringList& shownFigures,
 void AccountCommands::saveFinishedGame() {
     const QString name = view_.currentName();
     if (name.isEmpty() || history_.size() <= 1) return;
-    WriteHistory(history_, name, historyEncoding_);
-    details_.write(name);
-    // Kept, the game is charted with the others at once.
+    // Kept or not, the game is charted with the others at once.
+    try {
+        writeGames(name);
+    } catch (const GameNotSaved&) {
+        view_.fillCharts(history_.records());
+        throw;
+    }
     view_.fillCharts(history_.records());
 }
 

@@ -3,15 +3,18 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 #include "accounts/AccountTexts.h"
-#include "accounts/DetailFile.h"
+#include "accounts/GameDetails.h"
+#include "accounts/GamesDatabase.h"
 #include "accounts/HistoryFile.h"
 #include "accounts/HistoryList.h"
 #include "accounts/HistoryRecord.h"
 #include "game/GameEvents.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
+#include "platform/Sqlite.h"
 #include "platform/TextFile.h"
 
 namespace accounts {
@@ -63,16 +66,23 @@ public:
     void appendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram);
     void appendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram,
                           const game::GameEvents& events);
-    // Writes the current account's files at the end of a game (the history file, then the
-    // detail file), the lists staying in memory as they are, and charts the games with the new
-    // one; without a current account, or without a game in the list, it does nothing. A failed
-    // write throws and keeps the games in memory for the next save.
+    // Keeps the current account's games at the end of a game: first the games' database takes
+    // the new game (one transaction), then the history file is written; the lists stay in
+    // memory as they are, and the games are charted with the new one. Without a current
+    // account, or without a game in the list, it does nothing. A failed write throws one
+    // GameNotSaved that tells both failures, and keeps the games in memory for the next save.
     void saveFinishedGame();
 
     const RecordList& records() const { return history_.records(); }
     // The details of the games of the current account (of the games since, without one), in
     // the order of the history. They are loaded, saved and dropped with the history list.
     const GameDetails& details() const { return details_; }
+    // The games' database of the data folder ("games.sqlite"), opened the first time it is
+    // needed; none while it cannot be opened (that was told in the error box, and the next use
+    // tries again). A damaged database is moved aside, with one message, and a new one made.
+    GamesDatabase* database();
+    // Game i of details() in full.
+    std::optional<GameDetail> detailedGame(qsizetype i);
 
 private:
     // Runs a command's steps; a command that ends in an error says so in the status word
@@ -86,16 +96,31 @@ private:
     void openProfileKey();
     void logAccount(const QString& name, const QString& what);
     void reportLoad(const QString& name, LoadOutcome outcome, bool writeCurrent);
+    // The two writes of a save, the database first; throws GameNotSaved when either failed.
+    void writeGames(const QString& name);
 
     AccountView& view_;
     HistoryList& history_;
     platform::Clock& clock_;
     platform::Registry& registry_;
     GameDetails details_;
+    std::unique_ptr<GamesDatabase> database_;
+    bool newerDatabase_ = false;  // told once; its games are left alone
     // Each file is written back in the encoding it was read in: the account list, and the
     // history file of the current account.
     platform::LineEncodings listEncoding_;  // the list line by line
     platform::TextEncoding historyEncoding_ = platform::TextEncoding::Utf8;
+};
+
+// "Cannot write the games' database games.sqlite" and why.
+QString databaseFailure(const platform::sqlite::Error& e);
+
+// A save that could not keep everything: the first failure's message first ("Cannot create file
+// log/NAME.log"), each with the system's reason, then that the game is kept and will be saved
+// again.
+class GameNotSaved : public platform::LibraryError {
+public:
+    using LibraryError::LibraryError;
 };
 
 }  // namespace accounts

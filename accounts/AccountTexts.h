@@ -41,4 +41,10 @@ inline QString deleteCurrentQuestion(const QString& name, qsizetype games) {
         .arg(name, QString::number(games));
 }
 
+// The last line of the message of a save that failed.
+inline QString gameKeptNote() {
+    return QCoreApplication::translate("Accounts",
+                                       "Игра сохранена в памяти и будет записана снова.");
+}
+
 }  // namespace accounts

@@ -195,6 +195,7 @@ constexpr qint64 kIntMax = std::numeric_limits<qint32>::max();
 constexpr std::pair<qint64, qint64> kTarget{1, game::kTargetCount};
 constexpr std::pair<qint64, qint64> kWave{1, 8};
 constexpr std::pair<qint64, qint64> kAny{kIntMin, kIntMax};
+constexpr std::pair<qint64, qint64> kAimKind{0, 2};  // move, press, release
 constexpr qint64 kMsecsPerDay = 86'400'000;
 const qint64 kWallEpochDay = QDate(1970, 1, 1).toJulianDay();
 
@@ -231,9 +232,22 @@ struct Head {
 template <typename Events>
 bool readDetail(QByteArrayView line, Head& head, Events& events) {
     Reader in(line);
-    enum Key { Game, Date, Time, Start, End, Fields, Appearances, Captures, Misses, KeyCount };
+    enum Key {
+        Game,
+        Date,
+        Time,
+        Start,
+        End,
+        Fields,
+        Appearances,
+        Captures,
+        Misses,
+        Path,  // the only key a line may leave out: lines of games before the aim path have none
+        KeyCount
+    };
     static const std::array<QByteArrayView, KeyCount> names{
-        "game", "date", "time", "start", "end", "fields", "appearances", "captures", "misses"};
+        "game",   "date",        "time",     "start",  "end",
+        "fields", "appearances", "captures", "misses", "path"};
     std::array<bool, KeyCount> seen{};
     QByteArray key, text;
     if (!in.take('{')) return false;
@@ -289,13 +303,17 @@ bool readDetail(QByteArrayView line, Head& head, Events& events) {
             case Misses:
                 ok = in.rows<4>({kWave, kAny, kAny, kAny}, [&](const auto& r) { events.miss(r); });
                 break;
+            case Path:
+                ok =
+                    in.rows<4>({kAimKind, kAny, kAny, kAny}, [&](const auto& r) { events.aim(r); });
+                break;
             case KeyCount:
                 break;
         }
         if (!ok) return false;
     } while (in.take(','));
     if (!in.take('}') || !in.atEnd()) return false;
-    return std::all_of(seen.begin(), seen.end(), [](bool s) { return s; });
+    return std::all_of(seen.begin(), seen.begin() + Path, [](bool s) { return s; });
 }
 
 // The events in full.
@@ -311,6 +329,9 @@ struct AllEvents {
     void miss(const std::array<qint64, 4>& r) {
         e.misses.push_back({int(r[0]), QPoint(int(r[1]), int(r[2])), qint32(r[3])});
     }
+    void aim(const std::array<qint64, 4>& r) {
+        e.path.push_back({game::AimSample::Kind(r[0]), QPoint(int(r[1]), int(r[2])), qint32(r[3])});
+    }
 };
 
 // Only what a summary needs of them.
@@ -323,6 +344,7 @@ struct CountedEvents {
         reactions.push_back(qint32(r[5]));
     }
     void miss(const std::array<qint64, 4>&) { ++s.misses; }
+    void aim(const std::array<qint64, 4>&) {}
 };
 
 bool matches(const std::array<qint32, kFieldCount>& fields, const QString& dateText,
@@ -369,6 +391,10 @@ QByteArray detailLine(const GameDetail& g) {
     appendRows(out, "misses", e.misses, [&](const game::Miss& m) {
         numbers({m.wave, m.at.x(), m.at.y(), m.timeMs});
     });
+    if (!e.path.empty())
+        appendRows(out, "path", e.path, [&](const game::AimSample& a) {
+            numbers({qint64(a.kind), a.at.x(), a.at.y(), a.timeMs});
+        });
     out += '}';
     return out;
 }

@@ -52,11 +52,13 @@ QDateTime dateTimeOfWall(qint64 wallMsecs);
 //    "fields":[71,64,58,37,112,4,6,2,3,9,7,4,1,0,0,0,0,0],
 //    "appearances":[[target,wave,x,y,startMs],...],
 //    "captures":[[target,wave,x,y,timeMs,reactionMs],...],
-//    "misses":[[wave,x,y,timeMs],...]}
+//    "misses":[[wave,x,y,timeMs],...],
+//    "path":[[kind,x,y,timeMs],...]}
 //
 // (written without the line breaks). Dates and times are local, to the millisecond, without a
 // time zone; event times are milliseconds since "start"; places and presses are pixels of the
-// playing field. Arrays of numbers rather than objects keep a game near 12 KB.
+// playing field. Arrays of numbers rather than objects keep a game near 12 KB. "path", the aim
+// path (kind 0 a move, 1 a press, 2 a release), is left out when the game has none.
 QByteArray detailLine(const GameDetail& game);
 
 // Reads a detail line back. Keys may come in any order and unknown keys are passed over, white

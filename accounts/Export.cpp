@@ -81,27 +81,65 @@ QByteArray historyCsv(const HistoryList& history) {
     return out;
 }
 
-QByteArray detailsJson(const GameDetails& details, const QString& accountName) {
-    QByteArray out;
-    qsizetype size = 512;
-    for (qsizetype i = 0; i < details.size(); ++i) size += details.line(i).size() + 2;
-    out.reserve(size);
-    out += "{\"account\":";
-    appendJsonText(out, accountName);
-    out += ",\n";
-    appendJsonNames(out, "fields", fieldNames());
-    out += ",\n";
-    appendJsonNames(out, "appearances", {"target", "wave", "x", "y", "startMs"});
-    out += ",\n";
-    appendJsonNames(out, "captures", {"target", "wave", "x", "y", "timeMs", "reactionMs"});
-    out += ",\n";
-    appendJsonNames(out, "misses", {"wave", "x", "y", "timeMs"});
-    out += ",\n\"games\":[";
-    for (qsizetype i = 0; i < details.size(); ++i) {
-        out += i > 0 ? ",\n" : "\n";
-        out += details.line(i);
+namespace {
+
+// The document a piece at a time: its head, each game, its end.
+class DetailsJsonPieces {
+public:
+    DetailsJsonPieces(const QString& accountName, qsizetype count, const DetailedGame& game)
+        : name_(accountName), count_(count), game_(game) {}
+
+    QByteArrayView next() {
+        piece_.clear();
+        if (next_ == -1) {
+            piece_ += "{\"account\":";
+            appendJsonText(piece_, name_);
+            piece_ += ",\n";
+            appendJsonNames(piece_, "fields", fieldNames());
+            piece_ += ",\n";
+            appendJsonNames(piece_, "appearances", {"target", "wave", "x", "y", "startMs"});
+            piece_ += ",\n";
+            appendJsonNames(piece_, "captures",
+                            {"target", "wave", "x", "y", "timeMs", "reactionMs"});
+            piece_ += ",\n";
+            appendJsonNames(piece_, "misses", {"wave", "x", "y", "timeMs"});
+            piece_ += ",\n";
+            // kind: 0 a move, 1 a press, 2 a release of the left button
+            appendJsonNames(piece_, "path", {"kind", "x", "y", "timeMs"});
+            piece_ += ",\n\"games\":[";
+            next_ = 0;
+            return piece_;
+        }
+        while (next_ < count_) {
+            const std::optional<GameDetail> g = game_(next_++);
+            if (!g) continue;
+            piece_ += written_++ > 0 ? ",\n" : "\n";
+            piece_ += detailLine(*g);
+            return piece_;
+        }
+        if (next_ == count_) {
+            ++next_;
+            piece_ += "\n]}\n";
+            return piece_;
+        }
+        return {};
     }
-    out += "\n]}\n";
+
+private:
+    QString name_;
+    qsizetype count_;
+    const DetailedGame& game_;
+    qsizetype next_ = -1;  // -1: the head
+    qsizetype written_ = 0;
+    QByteArray piece_;
+};
+
+}  // namespace
+
+QByteArray detailsJson(const QString& accountName, qsizetype count, const DetailedGame& game) {
+    DetailsJsonPieces pieces(accountName, count, game);
+    QByteArray out;
+    for (QByteArrayView p = pieces.next(); !p.isEmpty(); p = pieces.next()) out += p;
     return out;
 }
 
@@ -109,9 +147,10 @@ void exportHistoryCsv(const HistoryList& history, const QString& path) {
     platform::writeBytes(path, historyCsv(history));
 }
 
-void exportDetailsJson(const GameDetails& details, const QString& accountName,
+void exportDetailsJson(const QString& accountName, qsizetype count, const DetailedGame& game,
                        const QString& path) {
-    platform::writeBytes(path, detailsJson(details, accountName));
+    DetailsJsonPieces pieces(accountName, count, game);
+    platform::writeChunks(path, [&] { return pieces.next(); });
 }
 
 }  // namespace accounts

@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
-#include "accounts/DetailFile.h"
+#include "accounts/GameDetails.h"
 #include "accounts/HistoryList.h"
 
 namespace accounts {
@@ -19,16 +21,21 @@ const QStringList& fieldNames();
 // the history list is the account's creation line, not a game.
 QByteArray historyCsv(const HistoryList& history);
 
-// The games of the detail file as one JSON document:
+// Game i of the games to export (0..count - 1), in full; none to leave it out.
+using DetailedGame = std::function<std::optional<GameDetail>(qsizetype i)>;
+
+// The games with details as one JSON document:
 //   {"account":NAME,"fields":[the names above],"appearances":[...],"captures":[...],
-//    "misses":[...],"games":[one game's detail line, as accounts/DetailLine.h shows it, ...]}
-// where "appearances", "captures" and "misses" name the numbers of one event of each kind.
-QByteArray detailsJson(const GameDetails& details, const QString& accountName);
+//    "misses":[...],"path":[...],"games":[one game's detail line, as accounts/DetailLine.h
+//    shows it, ...]}
+// where "appearances", "captures", "misses" and "path" name the numbers of one row of each.
+QByteArray detailsJson(const QString& accountName, qsizetype count, const DetailedGame& game);
 
 // Write the exports to path whole, through a temporary file that replaces it only when
-// complete; a failure throws platform::FileCreateError naming the file and leaves nothing
-// behind.
+// complete (the JSON a game at a time, so that no copy of all games is ever in memory); a
+// failure throws platform::FileCreateError naming the file and leaves nothing behind.
 void exportHistoryCsv(const HistoryList& history, const QString& path);
-void exportDetailsJson(const GameDetails& details, const QString& accountName, const QString& path);
+void exportDetailsJson(const QString& accountName, qsizetype count, const DetailedGame& game,
+                       const QString& path);
 
 }  // namespace accounts

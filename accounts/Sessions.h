@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "accounts/DetailFile.h"
+#include "accounts/GameDetails.h"
 
 namespace accounts {
 

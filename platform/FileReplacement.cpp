@@ -46,14 +46,13 @@ bool replaceFileContent(const QString& path, const std::function<QByteArrayView(
     QSaveFile file(path);
     // Unbuffered, so that every failed write shows in write()'s result: with a buffer, commit()
     // ignores a flush that fails and puts a cut or empty file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file.errorString());
     qint64 written = 0;
     for (QByteArrayView piece = next(); !piece.isEmpty(); piece = next()) {
         qint64 size = piece.size();
         if (stopAfter) size = std::min(size, *stopAfter - written);
         if (file.write(piece.data(), size) != size)
-            return failed(file.errorString());  // discarded unsaved
+            return failed(systemReason(errno));  // discarded unsaved
         written += size;
         if (size < piece.size()) return failed(systemReason(ENOSPC));  // as a full disk would
     }

@@ -63,19 +63,19 @@ Database::~Database() {
     sqlite3_close_v2(db_);
 }
 
-void Database::fail(int code) const {
-    QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_))
-                          : QString::fromUtf8(sqlite3_errstr(code));
+Error Database::error(int code) const {
+    QString message =
+        db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(code));
     QString system;
     const int errnum = db_ ? sqlite3_system_errno(db_) : 0;
     const int primary = code & 0xff;
-    if (errnum != 0 && (primary == SQLITE_IOERR || primary == SQLITE_FULL ||
-                        primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY ||
-                        primary == SQLITE_PERM))
+    if (errnum != 0 &&
+        (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN ||
+         primary == SQLITE_READONLY || primary == SQLITE_PERM))
         system = QString::fromLocal8Bit(std::strerror(errnum));
     else if (primary == SQLITE_FULL)
         system = QString::fromLocal8Bit(std::strerror(ENOSPC));
-    throw Error(code, message, system);
+    return Error(code, message, system);
 }
 
 void Database::exec(const char* sql) {
@@ -129,9 +129,8 @@ Statement& Statement::bind(int index, const QString& text) {
 Statement& Statement::bindBlob(int index, QByteArrayView bytes) {
     // An empty blob is still a blob, not NULL.
     static const char empty = 0;
-    const int rc =
-        sqlite3_bind_blob64(stmt_, index, bytes.isEmpty() ? &empty : bytes.data(),
-                            sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_bind_blob64(stmt_, index, bytes.isEmpty() ? &empty : bytes.data(),
+                                       sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
     if (rc != SQLITE_OK) db_.fail(rc);
     return *this;
 }
@@ -140,8 +139,10 @@ bool Statement::step() {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
+    // Taken before the reset, which clears the system's reason.
+    const Error e = db_.error(rc);
     sqlite3_reset(stmt_);
-    db_.fail(rc);
+    throw e;
 }
 
 void Statement::run() {

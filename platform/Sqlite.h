@@ -83,7 +83,8 @@ public:
     int changes() const;
 
     // The Error for the connection's last failure, with code as the result of the call.
-    [[noreturn]] void fail(int code) const;
+    Error error(int code) const;
+    [[noreturn]] void fail(int code) const { throw error(code); }
     sqlite3* handle() const { return db_; }
 
 private:

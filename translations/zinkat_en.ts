@@ -20,6 +20,10 @@
         <translation>Delete the current account “%1”?
 Games played in it: %2. They will be deleted along with it.</translation>
     </message>
+    <message>
+        <source>Игра сохранена в памяти и будет записана снова.</source>
+        <translation>The game is kept in memory and will be saved again.</translation>
+    </message>
 </context>
 <context>
     <name>Browser</name>

@@ -93,7 +93,8 @@ void TFBrowserAnalize::ExportDetailsClick() {
         name + QStringLiteral(".games.json"), QStringLiteral("JSON (*.json)"),
         QStringLiteral("json"));
     if (path.isEmpty()) return;
-    accounts::exportDetailsJson(details(), name, path);
+    accounts::exportDetailsJson(
+        name, details().size(), [this](qsizetype i) { return commands_->detailedGame(i); }, path);
     appendLog(clock_.longTimeText() + QStringLiteral(" Account[ ") + name +
               QStringLiteral(" ] games saved to ") + path);
 }

@@ -61,8 +61,12 @@ public:
     // The history list, as the "Data" tab shows it.
     accounts::HistoryList& historyList() { return history_; }
     const accounts::RecordList& records() const { return commands_->records(); }
-    // The details of the history's games (accounts/DetailFile.h).
+    // The details of the history's games (accounts/GameDetails.h), and game i of them in full,
+    // read from the games' database.
     const accounts::GameDetails& details() const { return commands_->details(); }
+    std::optional<accounts::GameDetail> detailedGame(qsizetype i) const {
+        return commands_->detailedGame(i);
+    }
 
     std::unique_ptr<platform::Registry> ProfileRegistry;
 

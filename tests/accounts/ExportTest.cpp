@@ -140,7 +140,9 @@ private slots:
         f.select("Ivan");
         const game::GameEvents events = playGame().events;
         f.finishGame(events);
-        exportDetailsJson(f.commands.details(), "Ivan", "Ivan.json");
+        exportDetailsJson(
+            "Ivan", f.commands.details().size(),
+            [&](qsizetype i) { return f.commands.detailedGame(i); }, "Ivan.json");
         QJsonParseError error;
         const QJsonObject doc =
             QJsonDocument::fromJson(WorkingDir::bytes("Ivan.json"), &error).object();
@@ -175,7 +177,10 @@ private slots:
         };
         QCOMPARE(message([&] { exportHistoryCsv(f.history, "plain/Ivan.csv"); }),
                  QStringLiteral("Cannot create file plain/Ivan.csv"));
-        QCOMPARE(message([&] { exportDetailsJson(f.commands.details(), "Ivan", "plain/x.json"); }),
+        QCOMPARE(message([&] {
+                     exportDetailsJson(
+                         "Ivan", 0, [](qsizetype) { return std::nullopt; }, "plain/x.json");
+                 }),
                  QStringLiteral("Cannot create file plain/x.json"));
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden), before);
 
@@ -188,7 +193,7 @@ private slots:
                  QStringLiteral("Cannot create file Ivan.csv"));
         QCOMPARE(WorkingDir::bytes("Ivan.csv"), whole);
         QStringList after = before + QStringList{"Ivan.csv"};
-        after.sort();
+        after.sort(Qt::CaseInsensitive);
         QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden), after);
     }
 };

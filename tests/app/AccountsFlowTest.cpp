@@ -95,7 +95,9 @@ private slots:
         AppFixture::selectAccount("Bob");
         platform::testing::failWritesAfterBytes(10);
         QVERIFY(f.playClickingGame());
-        QCOMPARE(f.errors.messages(), QStringList{"Cannot create file log/Bob.log"});
+        QCOMPARE(f.errors.messages(),
+                 QStringList{"Cannot create file log/Bob.log\nNo space left on device\n" +
+                             accounts::gameKeptNote()});
         QVERIFY(FStatistic->isVisible());
         const QStringList history = FBrowserAnalize->historyList().lines();
         QCOMPARE(history.size(), 2);

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "accounts/DetailFile.h"
+#include "accounts/GameDetails.h"
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/FieldControls.h"
 #include "app/Unit1.h"
@@ -44,7 +44,7 @@ private slots:
 
         const accounts::GameDetails& details = FBrowserAnalize->details();
         QCOMPARE(details.size(), 1);
-        const accounts::GameDetail game = details.game(0);
+        const accounts::GameDetail game = FBrowserAnalize->detailedGame(0).value();
         QCOMPARE(game.game, 1);
         QCOMPARE(int(game.events.appearances.size()), 288);
         QCOMPARE(game.events.captures.size(), captures.size());
@@ -52,7 +52,8 @@ private slots:
             QCOMPARE(game.events.captures[i].at, captures[i]);
         QCOMPARE(game.events.misses.size(), misses.size());
         for (size_t i = 0; i < misses.size(); ++i) QCOMPARE(game.events.misses[i].at, misses[i]);
-        QVERIFY(QFileInfo(f.path(accounts::detailFileName("Ann"))).isFile());
+        QVERIFY(QFileInfo(f.path(accounts::kGamesDatabaseFile)).isFile());
+        QVERIFY(!QFileInfo::exists(f.path(accounts::detailFileName("Ann"))));
         QVERIFY(f.errors.messages().isEmpty());
     }
 };

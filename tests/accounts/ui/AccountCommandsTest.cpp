@@ -359,7 +359,9 @@ private slots:
         f.create();
         f.select("Bob");
         const QByteArray before = WorkingDir::bytes("log/Bob.log");
-        const QString error = QStringLiteral("Cannot create file log/Bob.log");
+        const QString error = QStringLiteral("Cannot create file log/Bob.log\n") +
+                              (noFolder ? "No such file or directory" : "No space left on device") +
+                              u'\n' + accounts::gameKeptNote();
         if (noFolder) {
             QVERIFY(QDir("log").removeRecursively());
         } else {
@@ -797,13 +799,17 @@ private slots:
         // A second game whose save fails: the switch below has it to write.
         platform::testing::failWritesAfterBytes(before.size() / 2);
         f.playGame(20);
-        QCOMPARE(f.errors.messages(), QStringList{"Cannot create file log/Bob.log"});
+        QCOMPARE(f.errors.messages(),
+                 QStringList{"Cannot create file log/Bob.log\nNo space left on device\n" +
+                             accounts::gameKeptNote()});
         f.errors.clear();
         const QStringList history = f.data();
 
         platform::testing::failWritesAfterBytes(before.size() / 2);
         f.select("Ann");
-        QCOMPARE(f.errors.messages(), QStringList{"Cannot create file log/Bob.log"});
+        QCOMPARE(f.errors.messages(),
+                 QStringList{"Cannot create file log/Bob.log\nNo space left on device\n" +
+                             accounts::gameKeptNote()});
         QCOMPARE(WorkingDir::bytes("log/Bob.log"), before);
         QCOMPARE(f.data(), history);
         QCOMPARE(f.currentName(), QStringLiteral("Bob"));
@@ -812,7 +818,9 @@ private slots:
         QDir("log").removeRecursively();
         f.errors.clear();
         f.select("Ann");
-        QCOMPARE(f.errors.messages(), QStringList{"Cannot create file log/Bob.log"});
+        QCOMPARE(f.errors.messages(),
+                 QStringList{"Cannot create file log/Bob.log\nNo such file or directory\n" +
+                             accounts::gameKeptNote()});
         QCOMPARE(f.data(), history);
         QCOMPARE(f.currentName(), QStringLiteral("Bob"));
 

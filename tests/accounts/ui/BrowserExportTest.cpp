@@ -54,9 +54,11 @@ private slots:
         f.press(f.window->findChild<QWidget*>(button));
         QCOMPARE(answer.captions().size(), 1);
         QCOMPARE(QFileInfo(answer.suggestedPaths().first()).fileName(), suggested);
-        const QByteArray expected = button == QStringLiteral("LabelExportHistory")
-                                        ? accounts::historyCsv(f.window->historyList())
-                                        : accounts::detailsJson(f.window->details(), "Ann");
+        const QByteArray expected =
+            button == QStringLiteral("LabelExportHistory")
+                ? accounts::historyCsv(f.window->historyList())
+                : accounts::detailsJson("Ann", f.window->details().size(),
+                                        [&](qsizetype i) { return f.window->detailedGame(i); });
         QVERIFY(expected.count('\n') >= 3);  // a header and both games
         QCOMPARE(contentOf(path), expected);
         QCOMPARE(filesIn(out.path()), QStringList{QStringLiteral("saved")});

@@ -1,0 +1,91 @@
+#include "accounts/GameDetails.h"
+
+#include "accounts/RecordLine.h"
+
+namespace accounts {
+
+QStringList DetailLoad::notes() const {
+    QStringList lines;
+    if (import.done && import.games > 0)
+        lines.append(import.games == 1
+                         ? QStringLiteral("1 game's details imported")
+                         : QStringLiteral("%1 games' details imported").arg(import.games));
+    if (import.done && import.damaged > 0)
+        lines.append(
+            import.damaged == 1
+                ? QStringLiteral("Game details: 1 line damaged, ignored")
+                : QStringLiteral("Game details: %1 lines damaged, ignored").arg(import.damaged));
+    if (import.unreadable) lines.append(QStringLiteral("Game details cannot be read"));
+    if (restored > 0)
+        lines.append(restored == 1 ? QStringLiteral("1 game restored")
+                                   : QStringLiteral("%1 games restored").arg(restored));
+    return lines;
+}
+
+void GameDetails::clear() {
+    summaries_ = {};
+    ids_ = {};
+    pending_.clear();
+}
+
+DetailLoad GameDetails::load(GamesDatabase& db, const QString& name, HistoryList& history) {
+    clear();
+    DetailLoad result;
+    result.import = importDetailFile(db, name);
+
+    // A save writes the database first: games it holds after the history's last line were cut
+    // off from the history by a kill or a full disk, and go back in order.
+    if (history.size() >= 1) {
+        for (const StoredGame& g : db.gamesAfter(name, history.size() - 1)) {
+            if (g.summary.game != history.size()) break;
+            history.append(recordLine(g.summary.fields, g.summary.dateText, g.summary.timeText));
+            ++result.restored;
+        }
+    }
+
+    result.games = list(db, name, history);
+    return result;
+}
+
+qsizetype GameDetails::list(GamesDatabase& db, const QString& name, const HistoryList& history) {
+    clear();
+    std::vector<StoredGame> stored = db.games(name);  // by row, then as written
+    summaries_.reserve(stored.size());
+    ids_.reserve(stored.size());
+    for (size_t from = 0, to = 0; from < stored.size(); from = to) {
+        const qsizetype row = stored[from].summary.game;
+        while (to < stored.size() && stored[to].summary.game == row) ++to;
+        if (row < 1 || row >= history.size()) continue;
+        // Of the games written for a row, the latest that is the row's record line.
+        const QString line = history.line(row);
+        for (size_t i = to; i-- > from;) {
+            if (!describesRecordLine(stored[i].summary, line)) continue;
+            ids_.push_back(stored[i].id);
+            summaries_.push_back(std::move(stored[i].summary));
+            break;
+        }
+    }
+    return size();
+}
+
+void GameDetails::append(const GameDetail& game) {
+    pending_.emplace(size(), game);
+    summaries_.push_back(summaryOf(game));
+    ids_.push_back(0);
+}
+
+void GameDetails::store(GamesDatabase& db, const QString& name) {
+    while (!pending_.empty()) {
+        const auto first = pending_.begin();
+        ids_[size_t(first->first)] = db.insertGame(name, first->second);
+        pending_.erase(first);
+    }
+}
+
+std::optional<GameDetail> GameDetails::game(qsizetype i, GamesDatabase* db) const {
+    if (const auto p = pending_.find(i); p != pending_.end()) return p->second;
+    if (!db || ids_[size_t(i)] == 0) return std::nullopt;
+    return db->game(ids_[size_t(i)]);
+}
+
+}  // namespace accounts
