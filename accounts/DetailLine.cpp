@@ -334,19 +334,6 @@ struct AllEvents {
     }
 };
 
-// Only what a summary needs of them.
-struct CountedEvents {
-    GameSummary& s;
-    std::vector<qint32>& reactions;
-    void appearance(const std::array<qint64, 5>&) { ++s.appearances; }
-    void capture(const std::array<qint64, 6>& r) {
-        ++s.captures;
-        reactions.push_back(qint32(r[5]));
-    }
-    void miss(const std::array<qint64, 4>&) { ++s.misses; }
-    void aim(const std::array<qint64, 4>&) {}
-};
-
 bool matches(const std::array<qint32, kFieldCount>& fields, const QString& dateText,
              const QString& timeText, const QString& line) {
     return recordLine(fields, dateText, timeText) == line;
@@ -436,8 +423,6 @@ std::optional<GameDetail> parseDetailLine(QByteArrayView line) {
 GameSummary summaryOf(const GameDetail& game) {
     GameSummary s;
     s.game = game.game;
-    s.dateText = game.dateText;
-    s.timeText = game.timeText;
     s.startWallMs = wallMsecsOf(game.events.start);
     s.endWallMs = wallMsecsOf(game.end);
     s.fields = game.fields;
@@ -448,22 +433,6 @@ GameSummary summaryOf(const GameDetail& game) {
     reactions.reserve(game.events.captures.size());
     for (const game::Capture& c : game.events.captures) reactions.push_back(c.reactionMs);
     s.medianReactionMs = evaluation::median(std::move(reactions));
-    return s;
-}
-
-std::optional<GameSummary> parseDetailSummary(QByteArrayView line, std::vector<qint32>& reactions) {
-    Head head;
-    GameSummary s;
-    reactions.clear();
-    CountedEvents events{s, reactions};
-    if (!readDetail(line, head, events)) return std::nullopt;
-    s.game = head.game;
-    s.dateText = std::move(head.dateText);
-    s.timeText = std::move(head.timeText);
-    s.startWallMs = head.startWallMs;
-    s.endWallMs = head.endWallMs;
-    s.fields = head.fields;
-    s.medianReactionMs = evaluation::median(reactions);
     return s;
 }
 
@@ -493,10 +462,6 @@ std::array<qint32, kFieldCount> storedFields(const QString& recordLine) {
 }
 
 bool describesRecordLine(const GameDetail& game, const QString& line) {
-    return matches(game.fields, game.dateText, game.timeText, line);
-}
-
-bool describesRecordLine(const GameSummary& game, const QString& line) {
     return matches(game.fields, game.dateText, game.timeText, line);
 }
 

@@ -23,11 +23,10 @@ struct GameDetail {
     bool operator==(const GameDetail&) const = default;
 };
 
-// A game of the detail file without its events: enough to list it, to match it with its record
-// line and to group it into sessions.
+// A game without its events: enough to list it and to group it into sessions. Its date and time
+// texts are those of its record line (row game of the history).
 struct GameSummary {
     qsizetype game = 0;
-    QString dateText, timeText;
     // Its start and end on the wall clock (wallMsecsOf).
     qint64 startWallMs = 0, endWallMs = 0;
     std::array<qint32, kFieldCount> fields{};
@@ -67,9 +66,6 @@ QByteArray detailLine(const GameDetail& game);
 std::optional<GameDetail> parseDetailLine(QByteArrayView line);
 
 GameSummary summaryOf(const GameDetail& game);
-// Reads a detail line just as far as its summary, which is what loading a detail file needs;
-// reactions is room for the reactions of the game, used again from game to game.
-std::optional<GameSummary> parseDetailSummary(QByteArrayView line, std::vector<qint32>& reactions);
 
 // Appends text as a JSON string: quotes, backslashes and control characters escaped, the rest
 // as UTF-8.
@@ -80,6 +76,5 @@ std::array<qint32, kFieldCount> storedFields(const QString& recordLine);
 
 // Whether the game is the one the record line stands for: the same 18 fields, date and time.
 bool describesRecordLine(const GameDetail& game, const QString& recordLine);
-bool describesRecordLine(const GameSummary& game, const QString& recordLine);
 
 }  // namespace accounts

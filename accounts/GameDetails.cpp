@@ -38,7 +38,7 @@ DetailLoad GameDetails::load(GamesDatabase& db, const QString& name, HistoryList
     if (history.size() >= 1) {
         for (const StoredGame& g : db.gamesAfter(name, history.size() - 1)) {
             if (g.summary.game != history.size()) break;
-            history.append(recordLine(g.summary.fields, g.summary.dateText, g.summary.timeText));
+            history.append(recordLine(g.summary.fields, g.dateText, g.timeText));
             ++result.restored;
         }
     }
@@ -49,22 +49,19 @@ DetailLoad GameDetails::load(GamesDatabase& db, const QString& name, HistoryList
 
 qsizetype GameDetails::list(GamesDatabase& db, const QString& name, const HistoryList& history) {
     clear();
-    std::vector<StoredGame> stored = db.games(name);  // by row, then as written
-    summaries_.reserve(stored.size());
-    ids_.reserve(stored.size());
-    for (size_t from = 0, to = 0; from < stored.size(); from = to) {
-        const qsizetype row = stored[from].summary.game;
-        while (to < stored.size() && stored[to].summary.game == row) ++to;
-        if (row < 1 || row >= history.size()) continue;
+    db.listGames(name, [&](const ListedGame& g) {
         // Of the games written for a row, the latest that is the row's record line.
-        const QString line = history.line(row);
-        for (size_t i = to; i-- > from;) {
-            if (!describesRecordLine(stored[i].summary, line)) continue;
-            ids_.push_back(stored[i].id);
-            summaries_.push_back(std::move(stored[i].summary));
-            break;
+        if (!history.holdsRecord(g.summary.game, g.summary.fields, g.dateUtf8, g.timeUtf8)) return;
+        if (!summaries_.empty() && summaries_.back().game == g.summary.game) {
+            summaries_.back() = g.summary;
+            ids_.back() = g.id;
+            return;
         }
-    }
+        summaries_.push_back(g.summary);
+        ids_.push_back(g.id);
+    });
+    summaries_.shrink_to_fit();
+    ids_.shrink_to_fit();
     return size();
 }
 

@@ -55,13 +55,13 @@ QString fieldDigits(const std::array<qint32, kFieldCount>& fields) {
     return digits;
 }
 
-std::array<qint32, kFieldCount> fieldsOfDigits(const QString& digits) {
+std::array<qint32, kFieldCount> fieldsOfDigits(QByteArrayView digits) {
     std::array<qint32, kFieldCount> fields{};
     for (int k = 0; k < kFieldCount && 3 * k + 3 <= digits.size(); ++k) {
         qint32 v = 0;
         for (int i = 3 * k; i < 3 * k + 3; ++i) {
-            const QChar c = digits[i];
-            v = v * 10 + (c.isDigit() ? c.digitValue() : 0);
+            const char c = digits[i];
+            v = v * 10 + (c >= '0' && c <= '9' ? c - '0' : 0);
         }
         fields[size_t(k)] = v;
     }
@@ -72,27 +72,28 @@ QDateTime momentOf(qint64 utcMs, qint64 offsetSeconds) {
     return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::OffsetFromUTC, int(offsetSeconds));
 }
 
-// The columns after id (kGameColumns) from column 1 on.
-StoredGame storedGameOf(const Statement& s) {
-    StoredGame g;
-    g.id = s.int64(0);
-    GameSummary& m = g.summary;
+// The columns of kGameColumns but the texts.
+void readSummary(const Statement& s, GameSummary& m) {
     m.game = qsizetype(s.int64(1));
-    m.dateText = s.text(2);
-    m.timeText = s.text(3);
     m.startWallMs = s.int64(4) + s.int64(5) * 1000;
     m.endWallMs = s.int64(6) + s.int64(7) * 1000;
-    m.fields = fieldsOfDigits(s.text(8));
+    m.fields = fieldsOfDigits(s.blobView(8));
     m.appearances = qint32(s.int64(9));
     m.captures = qint32(s.int64(10));
     m.misses = qint32(s.int64(11));
     m.medianReactionMs = qint32(s.int64(12));
-    return g;
 }
 
 std::vector<StoredGame> storedGames(Statement& s) {
     std::vector<StoredGame> games;
-    while (s.step()) games.push_back(storedGameOf(s));
+    while (s.step()) {
+        StoredGame g;
+        g.id = s.int64(0);
+        readSummary(s, g.summary);
+        g.dateText = s.text(2);
+        g.timeText = s.text(3);
+        games.push_back(std::move(g));
+    }
     return games;
 }
 
@@ -207,6 +208,19 @@ std::vector<StoredGame> GamesDatabase::games(const QString& account) {
     return storedGames(s);
 }
 
+void GamesDatabase::listGames(const QString& account,
+                              const std::function<void(const ListedGame&)>& take) {
+    Statement s(db_, QByteArray(QByteArray("SELECT ") + kGameColumns +
+                                " FROM games WHERE account = ? ORDER BY row, id")
+                         .constData());
+    s.bind(1, account);
+    GameSummary summary;
+    while (s.step()) {
+        readSummary(s, summary);
+        take({s.int64(0), summary, s.blobView(2), s.blobView(3)});
+    }
+}
+
 std::vector<StoredGame> GamesDatabase::gamesAfter(const QString& account, qsizetype lastRow) {
     Statement s(db_, QByteArray(QByteArray("SELECT ") + kGameColumns +
                                 " FROM games WHERE account = ?1 AND id > (SELECT coalesce(max(id), "
@@ -229,7 +243,7 @@ std::optional<GameDetail> GamesDatabase::game(qint64 id) {
     g.dateText = s.text(2);
     g.timeText = s.text(3);
     g.end = momentOf(s.int64(6), s.int64(7));
-    g.fields = fieldsOfDigits(s.text(8));
+    g.fields = fieldsOfDigits(s.blobView(8));
     g.events = std::move(*events);
     g.events.start = momentOf(s.int64(4), s.int64(5));
     return g;
@@ -252,7 +266,7 @@ void GamesDatabase::forEachGame(const QString& account,
         g.dateText = s.text(2);
         g.timeText = s.text(3);
         g.end = momentOf(s.int64(6), s.int64(7));
-        g.fields = fieldsOfDigits(s.text(8));
+        g.fields = fieldsOfDigits(s.blobView(8));
         g.events = std::move(*events);
         g.events.start = momentOf(s.int64(4), s.int64(5));
         take(g);

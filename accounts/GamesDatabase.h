@@ -19,6 +19,14 @@ inline const QString kGamesDatabaseFile = QStringLiteral("games.sqlite");
 struct StoredGame {
     qint64 id = 0;
     GameSummary summary;
+    QString dateText, timeText;  // as its record line writes them
+};
+
+// The same while it is listed: the texts as SQLite holds them (UTF-8), valid during the call.
+struct ListedGame {
+    qint64 id;
+    const GameSummary& summary;
+    QByteArrayView dateUtf8, timeUtf8;
 };
 
 // The games' database. A game is a row of `games` (its account, its row in the history, its
@@ -54,6 +62,7 @@ public:
 
     // The account's games without their events, by row in the history, then as written.
     std::vector<StoredGame> games(const QString& account);
+    void listGames(const QString& account, const std::function<void(const ListedGame&)>& take);
     // The account's games written after every game it holds at or before row lastRow: what a
     // save that was cut off after the database and before the history file left. In the order
     // they were written.

@@ -39,6 +39,13 @@ public:
     // The first line whose first 54 characters are not 18 decimal numbers, or -1.
     qsizetype firstUnparsed() const { return unparsed_.empty() ? -1 : unparsed_.front(); }
 
+    // Whether the row is the record line of these fields, date and time (UTF-8), without making
+    // its text.
+    bool holdsRecord(qsizetype row, const std::array<qint32, kFieldCount>& fields,
+                     QByteArrayView dateUtf8, QByteArrayView timeUtf8) const;
+    // The time text of a record line: what follows the date and its two blanks.
+    QString timeTextOf(qsizetype row) const;
+
     void setLines(const QStringList& lines);
     void clear();
     void append(const QString& line);

@@ -222,11 +222,12 @@ void SessionsTab::showTexts() {
         platform::setFigure(LastSessionTable, row, 0, names[row], kLime);
 }
 
-void SessionsTab::showGames(const std::vector<GameSummary>& games) {
+void SessionsTab::showGames(const std::vector<GameSummary>& games,
+                            const std::function<QString(qsizetype)>& timeText) {
     sessions_ = groupSessions(games);
     showSessions(sessions_);
     showChart(sessions_);
-    showLastSession(lastSessionEnds(games, sessions_));
+    showLastSession(lastSessionEnds(games, sessions_), timeText);
     showTrend();
 }
 
@@ -292,14 +293,16 @@ void SessionsTab::showChart(const std::vector<Session>& sessions) {
     fitRange(reactionAxis_, reactions, 5);
 }
 
-void SessionsTab::showLastSession(const std::optional<SessionEnds>& ends) {
+void SessionsTab::showLastSession(const std::optional<SessionEnds>& ends,
+                                  const std::function<QString(qsizetype)>& timeText) {
     if (!ends) {
         for (int row = 0; row < kLastSessionRows; ++row)
             for (int column : {1, 2}) platform::setFigure(LastSessionTable, row, column, QString());
         return;
     }
-    const auto show = [this](int column, const GameSummary& game) {
-        platform::setFigure(LastSessionTable, kTimeRow, column, game.timeText);
+    const auto show = [&](int column, const GameSummary& game) {
+        platform::setFigure(LastSessionTable, kTimeRow, column,
+                            timeText ? timeText(game.game) : QString());
         for (int field = 0; field < kFieldCount; ++field)
             platform::setFigure(LastSessionTable, kFirstFieldRow + field, column,
                                 QString::number(game.fields[size_t(field)]));

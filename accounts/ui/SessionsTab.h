@@ -5,6 +5,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+#include <functional>
 #include <vector>
 
 #include "accounts/DetailLine.h"
@@ -20,8 +21,10 @@ class SessionsTab : public QWidget {
 public:
     explicit SessionsTab(QWidget* parent = nullptr);
 
-    // The games in the order they were played; none empties the tab.
-    void showGames(const std::vector<GameSummary>& games);
+    // The games in the order they were played; none empties the tab. timeText gives the time
+    // text of a game's record line from its row.
+    void showGames(const std::vector<GameSummary>& games,
+                   const std::function<QString(qsizetype row)>& timeText = {});
 
     // Columns of the session table, one row per session, the first session first.
     enum SessionColumn {
@@ -64,7 +67,8 @@ private:
     void showTrend();
     void showSessions(const std::vector<Session>& sessions);
     void showChart(const std::vector<Session>& sessions);
-    void showLastSession(const std::optional<SessionEnds>& ends);
+    void showLastSession(const std::optional<SessionEnds>& ends,
+                         const std::function<QString(qsizetype row)>& timeText);
 
     std::vector<Session> sessions_;  // as shown
     QValueAxis* sessionAxis_ = nullptr;

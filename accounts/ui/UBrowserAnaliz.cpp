@@ -271,7 +271,8 @@ void TFBrowserAnalize::LabelAddClick() {
 
 void TFBrowserAnalize::FillCharts() {
     charts_.fill(commands_->records());
-    Sessions->showGames(details().summaries());
+    Sessions->showGames(details().summaries(),
+                        [this](qsizetype row) { return history_.timeTextOf(row); });
 }
 
 void TFBrowserAnalize::AppendGameRecord(const QStringList& shownFigures,
@@ -359,7 +360,8 @@ void TFBrowserAnalize::setNewAccountLines(const QStringList& lines) {
 
 void TFBrowserAnalize::fillCharts(const accounts::RecordList& records) {
     charts_.fill(records);
-    Sessions->showGames(details().summaries());
+    Sessions->showGames(details().summaries(),
+                        [this](qsizetype row) { return history_.timeTextOf(row); });
 }
 
 void TFBrowserAnalize::clearCharts() {

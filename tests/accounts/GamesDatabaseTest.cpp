@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(f.commands.detailedGame(0)->events, played(0));
         QCOMPARE(f.commands.detailedGame(1)->events, played(1));
         QCOMPARE(d.summaries()[1].game, 7);
-        QVERIFY(describesRecordLine(d.summaries()[1], f.history.line(7)));
+        QVERIFY(describesRecordLine(*f.commands.detailedGame(1), f.history.line(7)));
         QCOMPARE(d.summaries()[1].start(), played(1).start);
         QCOMPARE(d.summaries()[1].end(), f.clock.localNow());
     }
