@@ -16,7 +16,7 @@ bool answersWithoutWindows(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "-h" || arg == "-?" || arg == "--help" || arg == "--help-all" || arg == "-v" ||
-            arg == "--version")
+            arg == "--version" || arg == "--export" || arg.startsWith("--export="))
             return true;
     }
     return false;
