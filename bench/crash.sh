@@ -47,11 +47,13 @@ scenario profile 250 10 60 >"$work/profile.sum" &
 scenario registry 250 10 60 >"$work/registry.sum" &
 scenario accounts 300 10 60 >"$work/accounts.sum" &
 wait
+# The database's scenario alone: its child starts with a load of 10,000 games.
+scenario database "${CRASH_DATABASE_KILLS:-500}" 60 700 >"$work/database.sum"
 elapsed_ms=$((($(date +%s%N) - start) / 1000000))
 
 echo "seed $seed"
 status=0
-cat "$work"/{history,profile,registry,accounts}.sum | awk -v secs="$((elapsed_ms / 1000)).$((elapsed_ms % 1000 / 100))" '
+cat "$work"/{history,profile,registry,accounts,database}.sum | awk -v secs="$((elapsed_ms / 1000)).$((elapsed_ms % 1000 / 100))" '
     {
         printf "%-9s %4d kills (%d during a save), %5d files checked, %d lost", $1, $2, $5, $3, $4
         if ($1 == "accounts")
@@ -67,7 +69,7 @@ cat "$work"/{history,profile,registry,accounts}.sum | awk -v secs="$((elapsed_ms
     }' || status=1
 
 # The first lines the checks wrote about lost files, if any.
-for kind in history profile registry accounts; do
+for kind in history profile registry accounts database; do
     grep -s "lost" "$work/$kind/problems" | head -5 || true
 done
 exit $status

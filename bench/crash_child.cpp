@@ -8,7 +8,9 @@
 //                                adopted A strays S left T
 //
 // KIND: history (three accounts' history files saved with growing sizes), profile (the account
-// list), registry (the settings store), accounts (add and delete through the account commands).
+// list), registry (the settings store), accounts (add and delete through the account commands),
+// database (games' ends of an account of 10,000 games with details, and an account with games
+// added and deleted beside it, through the account commands and the games' database).
 // DIR/data is the data folder; DIR/state holds the number of steps done before the last run, and
 // DIR/journal gets "B k" before step k and "D k" once it is done, each line in one write.
 #include <fcntl.h>
@@ -24,6 +26,7 @@
 #include <optional>
 
 #include "accounts/AccountCommands.h"
+#include "accounts/GamesDatabase.h"
 #include "accounts/HistoryFile.h"
 #include "accounts/IntegrityLine.h"
 #include "accounts/RecordLine.h"
@@ -31,6 +34,7 @@
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Registry.h"
+#include "platform/Sqlite.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -119,8 +123,12 @@ QStringList fileLines(const QString& path) {
 // Files that no version of the player's files is: what a killed write left beside them.
 QStringList strayFiles() {
     QStringList strays;
-    const QStringList top{QStringLiteral("log"), QStringLiteral("profile.ini"),
-                          QStringLiteral("registry.json")};
+    const QStringList top{QStringLiteral("log"),
+                          QStringLiteral("profile.ini"),
+                          QStringLiteral("registry.json"),
+                          accounts::kGamesDatabaseFile,
+                          accounts::kGamesDatabaseFile + QStringLiteral("-wal"),
+                          accounts::kGamesDatabaseFile + QStringLiteral("-shm")};
     for (const QString& entry : QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         if (!top.contains(entry)) strays << entry;
     }
@@ -584,7 +592,199 @@ private:
     }
 };
 
+// Games' ends of an account of 10,000 games with details, the games' database written first and
+// the history file after it, as the program does; every tenth step an account of three games is
+// added beside it, and it is deleted at the step after. After a kill the database must pass its
+// integrity check and, once the program's own next load has run, every game that reached the
+// database or the history file must be in both, with its details.
+class DatabaseScenario : public Scenario {
+public:
+    void setup() override {
+        QDir().mkdir(QStringLiteral("log"));
+        platform::writeLines(accounts::kAccountListFile, {kMain});
+        platform::Registry reg(QStringLiteral("registry.json"), std::nullopt);
+        reg.setRootKey(platform::RootKey::LocalMachine);
+        reg.openKey(accounts::kProfileKey, true);
+        reg.writeString(accounts::kCurrentValue, kMain);
+        accounts::HistoryList history;
+        history.append(accounts::creationLine(kMain));
+        accounts::GamesDatabase db(accounts::kGamesDatabaseFile);
+        int g = 0;
+        db.importGames(kMain, [&](accounts::GameDetail& d) {
+            if (g == kStartGames) return false;
+            d = detailOf(g);
+            history.append(accounts::recordLine(d.fields, d.dateText, d.timeText));
+            d.game = ++g;
+            return true;
+        });
+        accounts::SaveHistory(history, kMain);
+    }
+
+    void run(qint64 done) override {
+        Program program;
+        program.start();
+        if (program.history.size() != kStartGames + 1 + mainGamesAt(done) &&
+            program.history.size() != kStartGames + 2 + mainGamesAt(done))
+            std::exit(3);
+        Journal journal;
+        const QStringList shown{"80", "75", "60", "40", "150", "5", "7", "3"};
+        for (qint64 k = done;; ++k) {
+            journal.note('B', k);
+            if (k % 10 == 8) {
+                addSide(program);
+            } else if (k % 10 == 9) {
+                const int row = int(program.view.names.indexOf(kSide));
+                if (row >= 0) {
+                    program.view.selected = row;
+                    program.commands.remove();
+                    if (program.view.status != QStringLiteral("Deleted")) std::exit(3);
+                }
+            } else {
+                program.clock.advance(185'000);
+                program.commands.appendGameRecord(shown, {}, eventsOf(int(k)));
+                program.commands.saveFinishedGame();
+            }
+            journal.note('D', k);
+        }
+    }
+
+    qint64 check(const Progress& progress, Tally& tally) override {
+        ++tally.checked;
+        {
+            platform::sqlite::Database db(accounts::kGamesDatabaseFile,
+                                          platform::sqlite::Database::Mode::ReadWrite);
+            const QString result = db.singleText("PRAGMA integrity_check");
+            if (result != QStringLiteral("ok")) tally.lose(QStringLiteral("database: ") + result);
+        }
+        const qsizetype inDatabase = gamesIn(kMain);
+        const qsizetype inHistory = fileLines(accounts::historyFileName(kMain)).size() - 2;
+
+        // The program's own next load.
+        Program program;
+        try {
+            program.start();
+        } catch (const platform::LibraryError& e) {
+            tally.lose(QStringLiteral("start-up: %1").arg(e.message()));
+        }
+        const qsizetype games = program.history.size() - 1;
+        const qsizetype detailed = program.commands.details().size();
+        const qsizetype done = kStartGames + mainGamesAt(progress.done);
+        const bool inFlight = progress.inFlight && *progress.inFlight % 10 < 8;
+        ++tally.checked;
+        if (games < std::max(inDatabase, inHistory))
+            tally.lose(QStringLiteral("%1 games of %2 (database %3, history %4)")
+                           .arg(std::max(inDatabase, inHistory) - games)
+                           .arg(kMain)
+                           .arg(inDatabase)
+                           .arg(inHistory));
+        if (games < done || games > done + (inFlight ? 1 : 0))
+            tally.lose(QStringLiteral("%1 games of %2 where %3 were done")
+                           .arg(games)
+                           .arg(kMain)
+                           .arg(done));
+        if (detailed != games)
+            tally.lose(
+                QStringLiteral("details of %1 games of %2").arg(games - detailed).arg(kMain));
+        if (fileLines(accounts::historyFileName(kMain)).size() - 2 != games)
+            tally.lose(QStringLiteral("the restored history of %1 is not on disk").arg(kMain));
+        // The account beside it: listed, its games are in both.
+        if (program.view.names.contains(kSide)) {
+            ++tally.checked;
+            const qsizetype sideHistory = fileLines(accounts::historyFileName(kSide)).size() - 2;
+            if (sideHistory != std::max<qsizetype>(0, gamesIn(kSide)) && gamesIn(kSide) != 0)
+                tally.lose(QStringLiteral("%1: history %2, database %3")
+                               .arg(kSide)
+                               .arg(sideHistory)
+                               .arg(gamesIn(kSide)));
+        }
+        // The steps the files now hold: a game in flight that landed counts as done.
+        qint64 holds = progress.done;
+        if (progress.inFlight && games == done + 1) holds = progress.done + 1;
+        // Put the account beside it right for the next run: gone at a step of 8.
+        if (holds % 10 == 9 || holds % 10 == 8) {
+        } else if (const int row = int(program.view.names.indexOf(kSide)); row >= 0) {
+            program.view.selected = row;
+            program.commands.remove();
+        }
+        return holds;
+    }
+
+private:
+    static constexpr int kStartGames = 10'000;
+    const QString kMain = QStringLiteral("Игрок");
+    const QString kSide = QStringLiteral("Гость");
+
+    struct Program {
+        Program() : registry(QStringLiteral("registry.json"), std::nullopt) {}
+        void start() { commands.startUpLoad(true); }
+        HeadlessAccountView view;
+        accounts::HistoryList history;
+        platform::ManualClock clock;
+        platform::Registry registry;
+        accounts::AccountCommands commands{view, history, clock, registry};
+    };
+
+    // The games of the main account after steps 0 .. done - 1.
+    static qsizetype mainGamesAt(qint64 done) {
+        return done / 10 * 8 + std::min<qint64>(done % 10, 8);
+    }
+
+    static qsizetype gamesIn(const QString& account) {
+        accounts::GamesDatabase db(accounts::kGamesDatabaseFile);
+        accounts::HistoryList history;
+        if (!QFile::exists(accounts::historyFileName(account))) return -1;
+        accounts::LoadHistory(history, account);
+        accounts::GameDetails details;
+        return details.list(db, account, history);
+    }
+
+    // A small game: a few events and a short aim path, different from game to game.
+    static game::GameEvents eventsOf(int g) {
+        game::GameEvents e;
+        e.start = QDateTime(QDate(2026, 3, 14), QTime(12, 0)).addSecs(240 * (g % 1000));
+        for (int i = 0; i < 12; ++i) {
+            e.appearances.push_back(
+                {i % 8 + 1, i % 8 + 1, QPoint(40 + i * 9, 60 + g % 50), 500 * i});
+            if (i % 3 == 0)
+                e.captures.push_back(
+                    {i % 8 + 1, i % 8 + 1, QPoint(41 + i * 9, 61), 500 * i + 400, 400 + g % 90});
+        }
+        e.misses.push_back({2, QPoint(g % 600, 300), 9000});
+        for (int t = 0; t < 200; ++t)
+            e.path.push_back(
+                {game::AimSample::Kind::Move, QPoint(100 + t, 200 + (t * g) % 7), 1000 + 4 * t});
+        return e;
+    }
+    static accounts::GameDetail detailOf(int g) {
+        accounts::GameDetail d;
+        d.events = eventsOf(g);
+        d.end = d.events.start.addSecs(185);
+        d.dateText = QStringLiteral("14.03.2026");
+        d.timeText = d.end.time().toString(QStringLiteral("HH:mm:ss"));
+        for (int k = 0; k < accounts::kFieldCount; ++k) d.fields[k] = (g * 7 + k * 13) % 100;
+        return d;
+    }
+
+    // The account beside the main one, with three games, as if they had been played on it.
+    void addSide(Program& program) {
+        if (program.view.names.contains(kSide)) return;
+        program.view.editNewName = kSide;
+        program.commands.add();
+        if (program.view.status != QStringLiteral("Add")) std::exit(3);
+        accounts::GamesDatabase& db = *program.commands.database();
+        QStringList lines{accounts::creationLine(kSide)};
+        for (int g = 0; g < 3; ++g) {
+            accounts::GameDetail d = detailOf(g);
+            d.game = g + 1;
+            db.insertGame(kSide, d);
+            lines.append(accounts::recordLine(d.fields, d.dateText, d.timeText));
+        }
+        saveAccount(kSide, lines);
+    }
+};
+
 std::unique_ptr<Scenario> scenario(const QString& kind) {
+    if (kind == u"database") return std::make_unique<DatabaseScenario>();
     if (kind == u"history") return std::make_unique<HistoryScenario>();
     if (kind == u"profile") return std::make_unique<ProfileScenario>();
     if (kind == u"registry") return std::make_unique<RegistryScenario>();
