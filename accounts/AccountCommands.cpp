@@ -179,6 +179,8 @@ void AccountCommands::startUpLoadSteps(bool autoPreLoadOnStart) {
     // Only one program runs on a data folder, so a temporary file is what a killed run left.
     platform::removeStaleTemporaryFiles(QStringLiteral("."), kAccountListFile);
     removeStaleHistoryTemporaries();
+    // Opened, checked and, when damaged, moved aside at once, before any game needs it.
+    database();
     QString name;
     if (autoPreLoadOnStart) {
         openProfileKey();
