@@ -10,7 +10,11 @@ namespace accounts {
 
 // A game's events and aim path as the games' database keeps them: a compact binary blob that
 // begins with its format version, so that later formats can still read the games of today.
-// Everything but events.start goes in (the start is a column of the game's row).
+// Everything but events.start goes in (the start is a column of the game's row). Targets and waves
+// are 1..8, as the game gives them (any other is written as the nearest of them); points, times
+// and reactions may be any qint32, and the path's samples may come in any order: all of it comes
+// back as it went in. A game of three minutes with the aim path of a 1,000 Hz mouse takes some
+// 25 KB (bench/blob_bench.cpp); the format is described in GameBlob.cpp.
 inline constexpr quint8 kGameBlobVersion = 1;
 
 QByteArray encodeGameBlob(const game::GameEvents& events);

@@ -588,8 +588,8 @@ private slots:
         QCOMPARE(f.status(), accounts::kStatusFailed);
     }
 
-    // The account list is read in UTF-8 or, where its bytes are none, in Windows-1251, and
-    // written back in the encoding it was read in, unless a name needs more than that code page.
+    // Each line of the account list is read in UTF-8 or, where its bytes are none, in
+    // Windows-1251, and written back in the encoding it was read in; a new name is UTF-8.
     void theListKeepsItsEncoding_data() {
         QTest::addColumn<QByteArray>("list");
         QTest::addColumn<QString>("added");
@@ -598,9 +598,9 @@ private slots:
         const QByteArray vasyaUtf8 = QStringLiteral("Вася\r\n").toUtf8();
         QTest::newRow("1251") << vasya1251 << "Bob" << vasya1251 + "Bob\r\n";
         QTest::newRow("1251, a Cyrillic name")
-            << vasya1251 << QStringLiteral("Петя") << vasya1251 + "\xCF\xE5\xF2\xFF\r\n";
+            << vasya1251 << QStringLiteral("Петя") << vasya1251 + QStringLiteral("Петя\r\n").toUtf8();
         QTest::newRow("1251, a name it cannot hold")
-            << vasya1251 << QStringLiteral("李") << vasyaUtf8 + QStringLiteral("李\r\n").toUtf8();
+            << vasya1251 << QStringLiteral("李") << vasya1251 + QStringLiteral("李\r\n").toUtf8();
         QTest::newRow("UTF-8") << vasyaUtf8 << QStringLiteral("Петя")
                                << vasyaUtf8 + QStringLiteral("Петя\r\n").toUtf8();
     }
