@@ -7,9 +7,13 @@ void EventLog::startGame(const QDateTime& start, qint64 msBeforeStart) {
     events_.appearances.clear();
     events_.captures.clear();
     events_.misses.clear();
-    // A room of a full game, so that no event of it moves the vectors.
+    events_.path.clear();
+    // A room of a full game, so that no event of it moves the vectors; the path of a game at
+    // 1,000 Hz moves its vector a few times.
     events_.appearances.reserve(288);
     events_.captures.reserve(288);
+    events_.path.reserve(1 << 15);
+    running_ = true;
     releaseWave_.fill(0);
     appearanceWave_.fill(0);
     for (qint64& ms : appearanceStart_) ms -= msBeforeStart;
@@ -35,6 +39,26 @@ void EventLog::capture(int target, int currentWave, QPoint at, qint64 ms) {
 
 void EventLog::miss(int currentWave, QPoint at, qint64 ms) {
     events_.misses.push_back({currentWave, at, qint32(ms)});
+}
+
+void EventLog::aim(AimSample::Kind kind, QPoint at, qint64 ms) {
+    if (!running_) return;
+    std::vector<AimSample>& path = events_.path;
+    const qint32 time = qint32(ms);
+    if (kind == AimSample::Kind::Move) {
+        // The last move, if it is of this millisecond, gives way: only presses and releases of
+        // the same millisecond can lie after it.
+        for (auto it = path.rbegin(); it != path.rend() && it->timeMs == time; ++it) {
+            if (it->kind != AimSample::Kind::Move) continue;
+            if (it == path.rbegin()) {
+                it->at = at;
+                return;
+            }
+            path.erase(std::next(it).base());
+            break;
+        }
+    }
+    path.push_back({kind, at, time});
 }
 
 }  // namespace game

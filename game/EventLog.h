@@ -20,6 +20,12 @@ public:
     void appearance(int target, int currentWave, QPoint centre, qint64 ms);
     void capture(int target, int currentWave, QPoint at, qint64 ms);
     void miss(int currentWave, QPoint at, qint64 ms);
+    // The pointer over the field: kept only while a game runs (from startGame to endGame), every
+    // press and release, and moves at most one a millisecond: a move in the same millisecond as
+    // the last move takes its place (after any press or release of that millisecond).
+    void aim(AimSample::Kind kind, QPoint at, qint64 ms);
+    // The game is over: the pointer is no longer kept.
+    void endGame() { running_ = false; }
 
     const GameEvents& events() const { return events_; }
 
@@ -30,6 +36,7 @@ private:
     std::array<int, kTargetCount + 1> releaseWave_{};
     std::array<int, kTargetCount + 1> appearanceWave_{};
     std::array<qint64, kTargetCount + 1> appearanceStart_{};
+    bool running_ = false;
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@ void Game::StartGame() {
     clock_.startGameTime();
     waveEnteredMsecs_ = clock_.gameMsecs();
     eventLog_.startGame(clock_.gameStart(), msBeforeStart);
+    lastPress_.reset();
     state_.CaptureTimeLog[0] = now();
     state_.CaptureLogLength = 0;
     state_.MissCount = 0;
@@ -97,6 +98,7 @@ void Game::retire(int k) {
 }
 
 void Game::endGame() {
+    eventLog_.endGame();
     view_.setStartPictureVisible(true);
     for (int k = 1; k <= kTargetCount; ++k) targetTimer(k).setEnabled(false);
     for (int k = 1; k <= kTargetCount; ++k) target(k).setSpriteVisible(false);
@@ -127,7 +129,7 @@ void Game::TweekerONTimer() {
 
 void Game::CaptureTarget(int k, QPoint at) {
     const qint32 n = ++state_.CaptureLogLength;
-    const qint64 ms = clock_.gameMsecs();
+    const qint64 ms = pressMsecs(at);
     const qint32 time = clock_.gameTimeUnitsAt(ms);
     eventLog_.capture(k, state_.WaveSize, at, ms);
     // The logs grow so that every capture of a game is kept.
@@ -145,9 +147,27 @@ void Game::CaptureTarget(int k, QPoint at) {
 
 void Game::recordMiss(QPoint at) {
     ++state_.MissCount;
-    eventLog_.miss(state_.WaveSize, at, clock_.gameMsecs());
+    eventLog_.miss(state_.WaveSize, at, pressMsecs(at));
     if (view_.soundMissOn())
         sound_.play(QStringLiteral("sound\\miss.wav"), platform::PlayMode::Plain);
+}
+
+void Game::aim(AimSample::Kind kind, QPoint at) {
+    const qint64 ms = clock_.gameMsecs();
+    eventLog_.aim(kind, at, ms);
+    if (kind == AimSample::Kind::Press)
+        lastPress_ = Press{at, ms};
+    else
+        lastPress_.reset();
+}
+
+qint64 Game::pressMsecs(QPoint at) {
+    if (lastPress_ && lastPress_->at == at) {
+        const qint64 ms = lastPress_->ms;
+        lastPress_.reset();
+        return ms;
+    }
+    return clock_.gameMsecs();
 }
 
 void Game::PlayCaptureSound() {

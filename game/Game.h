@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "game/EventLog.h"
 #include "game/GameProgress.h"
@@ -51,6 +52,11 @@ public:
     void CaptureTarget(int k, QPoint at = {});
     void recordMiss(QPoint at = {});  // a press on the bare field
     void PlayCaptureSound();
+    // The pointer over the playing field, as the window reports it: a move, or a press or
+    // release of the left button, at a point of the field (a press is reported before the
+    // capture or miss it makes, which then takes its time). The game keeps its aim path while it
+    // runs.
+    void aim(AimSample::Kind kind, QPoint at);
 
     // The wave of the game and the time it has left, as far as its schedule tells.
     GameProgress progress() const;
@@ -65,6 +71,9 @@ public:
 
 private:
     qint32 now() const { return clock_.gameTimeUnits(); }
+    // The time of the press at at: the press reported last, when it was there and is still the
+    // last thing the pointer did, or now.
+    qint64 pressMsecs(QPoint at);
     void placeAnew(int k);
     void retire(int k);
     void endGame();
@@ -78,6 +87,11 @@ private:
     EventLog eventLog_;
     PlacementGenerator generator_;
     qint64 waveEnteredMsecs_ = 0;  // on the game's clock
+    struct Press {
+        QPoint at;
+        qint64 ms;
+    };
+    std::optional<Press> lastPress_;
 };
 
 }  // namespace game
