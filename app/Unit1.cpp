@@ -8,6 +8,7 @@
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/ChangeLog.h"
 #include "app/FieldControls.h"
+#include "app/LatencyTest.h"
 #include "app/PlayerTexts.h"
 #include "app/ULic.h"
 #include "app/Uaboutme.h"
@@ -268,6 +269,8 @@ void TForm1::buildMenu() {
                  &TForm1::N4Click);
     N1 = addItem(Mhelp, "N1", QT_TRANSLATE_NOOP("MainWindow", "лог изменений"),
                  QKS(Qt::CTRL | Qt::Key_H), &TForm1::N1Click);
+    NLatency = addItem(Mhelp, "NLatency", QT_TRANSLATE_NOOP("MainWindow", "Тест задержки..."), {},
+                       &TForm1::NLatencyClick);
 }
 
 void TForm1::buildLanguageMenu() {
@@ -388,6 +391,10 @@ void TForm1::N4Click() {
 
 void TForm1::N1Click() {
     MemoChangeLog->setVisible(MemoChangeLog->isHidden());
+}
+
+void TForm1::NLatencyClick() {
+    showLatencyTest(*this, services_, actions());
 }
 
 void TForm1::appendStartTimeLine(const QString& line) {

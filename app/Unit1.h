@@ -52,6 +52,7 @@ public:
     void N10Click();
     void N4Click();
     void N1Click();
+    void NLatencyClick();
     void BendFormValueClick();
     void BendFormClick();
     void ShowStatBarClick();
@@ -112,6 +113,7 @@ public:
     QAction* AutoPreLoadOnStart;
     QAction* N4;
     QAction* N1;
+    QAction* NLatency;  // "Тест задержки..."
     // "Язык / Language": the two languages, each named in itself.
     QMenu* MLanguage;
     QAction* LanguageRussian;

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/CommandLineLatency.h"
 #include "app/Program.h"
 #include "app/ProgramServices.h"
 #include "platform/Memory.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
         nameApplication();
         return runProgram(QCoreApplication::arguments());
     }
+    if (const std::optional<int> code = latencyTestWithoutDisplay(argc, argv)) return *code;
     QApplication app(argc, argv);
     prepareApplication();
     return runProgram(QApplication::arguments());

@@ -577,6 +577,153 @@ strategy game the training is for</translation>
     </message>
 </context>
 <context>
+    <name>LatencyTest</name>
+    <message>
+        <source>мс</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>поле Zinkat</source>
+        <translation>Zinkat&apos;s field</translation>
+    </message>
+    <message>
+        <source>простой виджет</source>
+        <translation>bare widget</translation>
+    </message>
+    <message>
+        <source>Тест задержки</source>
+        <translation>Latency test</translation>
+    </message>
+    <message>
+        <source>Zinkat сам нажимает мышь (XTest) на квадраты ниже и читает их пиксели с экрана, пока они не изменятся: слева цель, нарисованная так же, как в игре, справа простой виджет Qt. Пробы чередуются: 20 разминочных и 300 замеров каждого, около минуты. Не трогайте мышь, пока идёт замер.</source>
+        <translation>Zinkat presses the mouse itself (XTest) on the squares below and reads their pixels from the screen until they change: on the left a target drawn as in the game, on the right a bare Qt widget. The trials alternate: 20 warm-up and 300 measured of each, about a minute. Leave the mouse alone while it runs.</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Последние результаты, p50 и p99: поле Zinkat / простой виджет</source>
+        <translation>Last results, p50 and p99: Zinkat&apos;s field / bare widget</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>поле Zinkat, мс</source>
+        <translation>Zinkat&apos;s field, ms</translation>
+    </message>
+    <message>
+        <source>простой виджет, мс</source>
+        <translation>bare widget, ms</translation>
+    </message>
+    <message>
+        <source>отношение</source>
+        <translation>ratio</translation>
+    </message>
+    <message>
+        <source>Этот замер требует X11 (XTest), а Zinkat работает здесь на «%1»: замерить нечего.</source>
+        <translation>This measurement needs X11 (XTest), and Zinkat runs on “%1” here: there is nothing it could measure.</translation>
+    </message>
+    <message>
+        <source>Этот замер требует X11, но X-дисплей %1 не открывается.</source>
+        <translation>This measurement needs X11, and the X display %1 does not open.</translation>
+    </message>
+    <message>
+        <source>Этот замер требует X11 с расширением XTest, а у этого X-сервера его нет.</source>
+        <translation>This measurement needs X11 with the XTest extension, which this X server lacks.</translation>
+    </message>
+    <message>
+        <source>Разминка: проба %1 из %2</source>
+        <translation>Warm-up: trial %1 of %2</translation>
+    </message>
+    <message>
+        <source>Проба %1 из %2</source>
+        <translation>Trial %1 of %2</translation>
+    </message>
+    <message>
+        <source>Замер закончен.</source>
+        <translation>The run is done.</translation>
+    </message>
+    <message>
+        <source>Результат не сохранён: %1</source>
+        <translation>The result was not kept: %1</translation>
+    </message>
+    <message>
+        <source>Замер отменён; указатель мыши на прежнем месте.</source>
+        <translation>The run was cancelled; the mouse pointer is back where it was.</translation>
+    </message>
+    <message>
+        <source>макс.</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>дисплей обновляется каждые %1 мс</source>
+        <translation>the display refreshes every %1 ms</translation>
+    </message>
+    <message>
+        <source>период обновления дисплея неизвестен</source>
+        <translation>the display&apos;s refresh period is not known</translation>
+    </message>
+    <message>
+        <source>пока ни одного</source>
+        <translation>none yet</translation>
+    </message>
+    <message>
+        <source>Щелчок меняет поле Zinkat через %1 мс после того, как дошёл до X-сервера; простому виджету нужно %2 мс</source>
+        <translation>A click changes Zinkat&apos;s field %1 ms after it reaches the X server; a bare widget takes %2 ms</translation>
+    </message>
+    <message>
+        <source>ваш дисплей покажет это при ближайшем обновлении, каждые %1 мс.</source>
+        <translation>your display shows it within its next refresh, every %1 ms.</translation>
+    </message>
+    <message>
+        <source>когда это покажет дисплей, зависит от его обновления, период которого здесь неизвестен.</source>
+        <translation>when your display shows it depends on its refresh, whose period is not known here.</translation>
+    </message>
+    <message>
+        <source>Сюда не входят мышь, опрос USB и собственная задержка дисплея: время идёт от нажатия, посланного X-серверу, до изменения пикселей в его кадре.</source>
+        <translation>Not included: the mouse, USB polling and the display&apos;s own delay; the time runs from the press sent to the X server to the change of the pixels in its framebuffer.</translation>
+    </message>
+    <message>
+        <source>Замер остановлен: окно теста не на этом экране.</source>
+        <translation>The run stopped: the test window is not on this screen.</translation>
+    </message>
+    <message>
+        <source>Замер остановлен: окно теста выходит за край экрана. Передвиньте его так, чтобы оба квадрата были видны, и начните снова.</source>
+        <translation>The run stopped: the test window reaches past the edge of the screen. Move it so that both squares show, and start again.</translation>
+    </message>
+    <message>
+        <source>Замер остановлен: окно теста закрыто другим окном, и ничего не нажато. Уберите его и начните снова.</source>
+        <translation>The run stopped: another window lies over the test window, and nothing was pressed. Move it away and start again.</translation>
+    </message>
+    <message>
+        <source>Замер остановлен: квадрат не перерисовался за 1 с после прошлого нажатия.</source>
+        <translation>The run stopped: a square was not drawn again within 1 s of its last press.</translation>
+    </message>
+    <message>
+        <source>Замер остановлен: квадрат не изменился на экране за 1 с после нажатия. Окно скрыто, или экран читается не таким, каким показан.</source>
+        <translation>The run stopped: a square did not change on the screen within 1 s of the press. The window is hidden, or the screen is not read as it is shown.</translation>
+    </message>
+    <message>
+        <source>Замеров каждого: %1; пиксели читались каждые %2 мс; %3.</source>
+        <translation>Trials of each: %1; pixels read every %2 ms; %3.</translation>
+    </message>
+    <message>
+        <source>%1   p50 %2 / %3 мс   p99 %4 / %5 мс   замеров: %6</source>
+        <translation>%1   p50 %2 / %3 ms   p99 %4 / %5 ms   trials: %6</translation>
+    </message>
+    <message>
+        <source>Тест задержки. Замеров каждого: %1; пиксели читались каждые %2 мс; %3.</source>
+        <translation>Latency test. Trials of each: %1; pixels read every %2 ms; %3.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>степень прозрачности</source>
@@ -685,6 +832,10 @@ strategy game the training is for</translation>
     <message>
         <source>лог изменений</source>
         <translation>Change log</translation>
+    </message>
+    <message>
+        <source>Тест задержки...</source>
+        <translation>Latency test...</translation>
     </message>
 </context>
 <context>
