@@ -20,11 +20,24 @@ public:
         setGeometry(left, top, width, height);
     }
     bool spriteVisible() const override { return isVisibleTo(parentWidget()); }
-    void setSpriteVisible(bool visible) override { setVisible(visible); }
+    void setSpriteVisible(bool visible) override {
+        if (!visible && isVisible()) {
+            // Hiding a widget under the pointer makes Qt ask the X server where the pointer is,
+            // a round trip, before the field is painted. Painted away at once, the captured
+            // target leaves the screen first; the hide's own paint shows the same field.
+            paintedAway_ = true;
+            repaint();
+        }
+        paintedAway_ = false;
+        setVisible(visible);
+    }
     // Where the press that is being handled was, in pixels of the field.
     QPoint lastPress() const { return lastPress_; }
 
 protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!paintedAway_) Picture::paintEvent(e);
+    }
     void mousePressEvent(QMouseEvent* e) override {
         lastPress_ = mapToParent(e->position().toPoint());
         Picture::mousePressEvent(e);
@@ -36,6 +49,7 @@ protected:
 
 private:
     QPoint lastPress_;
+    bool paintedAway_ = false;
 };
 
 // The score label takes its own presses: a press on it is neither a capture nor a miss.
