@@ -4,7 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 DataFolderError::DataFolderError(const QString& path, const QString& reason)
     : LibraryError(QStringLiteral("Zinkat cannot use the data folder %1: %2")
@@ -21,10 +26,60 @@ QString DataFolder::defaultPath() {
            QStringLiteral("/Zinkat");
 }
 
-DataFolder::DataFolder(const QString& path) : path_(path) {
+bool DataFolder::isFileSystemRoot(const QString& folder) {
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat self = {};
+    struct stat parent = {};
+    if (::stat(name.constData(), &self) != 0 || ::stat((name + "/..").constData(), &parent) != 0)
+        return false;
+    // "/" is its own parent; a mount point lies on another device than its parent.
+    return self.st_dev != parent.st_dev || self.st_ino == parent.st_ino;
+#else
+    return QDir(folder).isRoot();
+#endif
+}
+
+bool DataFolder::isZinkatsOwn(const QString& name) {
+    static const QRegularExpression own(
+        QStringLiteral("^(log|sound|(profile\\.ini|games\\.sqlite|zinkat\\.lock)([.-].*)?)$"));
+    return own.match(name).hasMatch();
+}
+
+namespace {
+
+// Why an existing folder cannot be the data folder, or nothing when it can.
+QString refusal(const QString& path, const std::function<bool(const QString&)>& isFileSystemRoot) {
+    if (isFileSystemRoot(path))
+        return QStringLiteral("it is the root of a file system; choose a folder inside it");
+    const QDir dir(path);
+    if (QFileInfo(dir.filePath(QStringLiteral("profile.ini"))).isFile() &&
+        QFileInfo(dir.filePath(QStringLiteral("log"))).isDir())
+        return QString();  // a Zinkat folder, with whatever the player keeps beside
+    const QStringList entries = dir.entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        if (!DataFolder::isZinkatsOwn(entry))
+            return QStringLiteral(
+                       "it holds files that are not Zinkat's (such as \"%1\"); choose an empty "
+                       "or a new folder, or one of Zinkat's")
+                .arg(entry);
+    }
+    return QString();
+}
+
+}  // namespace
+
+DataFolder::DataFolder(const QString& path,
+                       const std::function<bool(const QString&)>& isFileSystemRoot)
+    : path_(path) {
     if (path.isEmpty()) throw DataFolderError(path, QStringLiteral("no folder was given"));
     const QFileInfo info(path);
     if (info.exists() && !info.isDir()) throw DataFolderError(path, QStringLiteral("not a folder"));
+    if (info.exists()) {
+        if (const QString why = refusal(path, isFileSystemRoot); !why.isEmpty())
+            throw DataFolderError(path, why);
+    }
     QDir dir(path);
     if (!dir.mkpath(QStringLiteral(".")))
         throw DataFolderError(path, QStringLiteral("the folder cannot be made"));

@@ -3,6 +3,7 @@
 #include <QLockFile>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "platform/Errors.h"
@@ -19,7 +20,15 @@ public:
     // renamed or overwritten. Throws DataFolderBusy while another running program holds the
     // folder (the lock of a program that was killed is taken over), and DataFolderError, naming
     // the folder, when it cannot be made or written.
-    explicit DataFolder(const QString& path);
+    //
+    // An existing folder is taken only when it is empty, holds nothing but Zinkat's own files
+    // (isZinkatsOwn), or is a Zinkat folder: "profile.ini" a file and "log" a folder, whatever
+    // else the player keeps beside them. Any other folder, and the root of a file system
+    // (isFileSystemRoot tells) whatever it holds, throws DataFolderError before anything is made
+    // in it: "/" or a home folder would be strewn with Zinkat's files.
+    explicit DataFolder(const QString& path,
+                        const std::function<bool(const QString&)>& isFileSystemRoot =
+                            &DataFolder::isFileSystemRoot);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
@@ -27,6 +36,15 @@ public:
     const QString& path() const { return path_; }
 
     static constexpr const char* kLockFileName = "zinkat.lock";
+
+    // Whether folder is the root of a file system: "/", or a folder on another device than the
+    // folder above it (a disk, a partition, a mount).
+    static bool isFileSystemRoot(const QString& folder);
+    // Whether a name in the data folder is one Zinkat makes there: "profile.ini", "log",
+    // "sound", the lock, the games' database "games.sqlite" with its journals, and what a
+    // killed write or a damaged file left beside them ("profile.ini.AbQxZt",
+    // "games.sqlite.damaged-...").
+    static bool isZinkatsOwn(const QString& name);
 
 private:
     QString path_;

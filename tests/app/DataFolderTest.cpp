@@ -100,6 +100,120 @@ private slots:
         }
     }
 
+    // An existing folder is taken only when it is empty, holds only Zinkat's files or is a
+    // Zinkat folder, and never when it is the root of a file system; a refused folder is left
+    // exactly as it was.
+    void takesOnlyAFolderOfItsOwn_data() {
+        QTest::addColumn<QStringList>("entries");  // made in the folder; "name/" is a folder
+        QTest::addColumn<bool>("root");            // what the file-system root check says
+        QTest::addColumn<QString>("refusal");      // part of the message; empty when taken
+        const QString notOurs = QStringLiteral("it holds files that are not Zinkat's");
+        const QString root = QStringLiteral("it is the root of a file system");
+        const QStringList zinkat{"profile.ini", "log/", "log/Bob.log"};
+        QTest::newRow("empty") << QStringList() << false << QString();
+        QTest::newRow("a Zinkat folder") << zinkat << false << QString();
+        QTest::newRow("a Zinkat folder with the player's own files")
+            << zinkat + QStringList{"notes.txt", "old/", ".directory"} << false << QString();
+        QTest::newRow("only what Zinkat leaves")
+            << QStringList{"sound/",
+                           "games.sqlite",
+                           "games.sqlite-wal",
+                           "games.sqlite-shm",
+                           "games.sqlite.damaged-20250101-101010",
+                           "profile.ini.AbQxZt"}
+            << false << QString();
+        QTest::newRow("other files")
+            << QStringList{"bin/", "etc/", "notes.txt"} << false << notOurs + " (such as \"bin\")";
+        QTest::newRow("only hidden files, as a home folder")
+            << QStringList{".bashrc", ".profile"} << false << notOurs;
+        QTest::newRow("another program's log") << QStringList{"log/", "syslog"} << false << notOurs;
+        QTest::newRow("an account list without its log folder")
+            << QStringList{"profile.ini", "other.txt"} << false << notOurs;
+        QTest::newRow("the root of a file system, empty") << QStringList() << true << root;
+        QTest::newRow("the root of a file system, a Zinkat folder") << zinkat << true << root;
+    }
+
+    void takesOnlyAFolderOfItsOwn() {
+        QFETCH(QStringList, entries);
+        QFETCH(bool, root);
+        QFETCH(QString, refusal);
+        QTemporaryDir top;
+        const QString path = top.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(path));
+        for (const QString& entry : entries) {
+            if (entry.endsWith(u'/'))
+                QVERIFY(QDir(path).mkpath(entry));
+            else
+                putFile(path + u'/' + entry, "kept");
+        }
+        const auto before = snapshot(path);
+        const QStringList names = QDir(path).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
+        QStringList asked;
+        const auto isRoot = [&](const QString& folder) {
+            asked << folder;
+            return root;
+        };
+        try {
+            const DataFolder folder(path, isRoot);
+            QVERIFY2(refusal.isEmpty(), "the folder was taken");
+            QVERIFY(QFileInfo(path + QStringLiteral("/log")).isDir());
+            QVERIFY(QFileInfo(path + QStringLiteral("/profile.ini")).isFile());
+            const auto during = snapshot(path);
+            for (auto it = before.begin(); it != before.end(); ++it)
+                QCOMPARE(during.value(it.key()), it.value());
+        } catch (const DataFolderError& e) {
+            QVERIFY2(!refusal.isEmpty(), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(path) && e.message().contains(refusal),
+                     qPrintable(e.message()));
+            QVERIFY(!e.message().contains(u'\n'));
+            QCOMPARE(snapshot(path), before);
+            QCOMPARE(QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                          QDir::NoDotAndDotDot),
+                     names);
+        }
+        QCOMPARE(asked, QStringList{path});
+    }
+
+    void fileSystemRoots_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("root");
+        QTest::newRow("/") << QStringLiteral("/") << true;
+        QTest::newRow("a link to /") << QStringLiteral("link") << true;
+        QTest::newRow("/proc, a file system of its own") << QStringLiteral("/proc") << true;
+        QTest::newRow("a folder") << QStringLiteral("folder") << false;
+        QTest::newRow("/usr/bin, within /") << QStringLiteral("/usr/bin") << false;
+    }
+
+    void fileSystemRoots() {
+        QFETCH(QString, folder);
+        QFETCH(bool, root);
+        QTemporaryDir top;
+        QVERIFY(QFile::link(QStringLiteral("/"), top.filePath(QStringLiteral("link"))));
+        QVERIFY(QDir(top.path()).mkdir(QStringLiteral("folder")));
+        const QString path = QDir(top.path()).absoluteFilePath(folder);
+        if (!QFileInfo(path).isDir()) QSKIP("no such folder on this system");
+        if (folder == "/usr/bin" && DataFolder::isFileSystemRoot(QStringLiteral("/usr")))
+            QSKIP("/usr is a file system of its own here");
+        QCOMPARE(DataFolder::isFileSystemRoot(path), root);
+    }
+
+    // The attack: "--data /" run by root would have made /log, /profile.ini and /zinkat.lock.
+    void theRootFolderEndsTheProgramWithItsMessage() {
+        const QStringList before =
+            QDir(QStringLiteral("/"))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        platform::ErrorRecorder errors;
+        QCOMPARE(runProgram({QStringLiteral("zinkat"), QStringLiteral("--data"), "/"}), 1);
+        QCOMPARE(errors.messages(),
+                 QStringList{"Zinkat cannot use the data folder /: it is the root of a file "
+                             "system; choose a folder inside it"});
+        QCOMPARE(
+            QDir(QStringLiteral("/"))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            before);
+    }
+
     void secondProgramOnTheSameFolderEndsWithItsMessage() {
         QTemporaryDir top;
         makeExistingFolder(top.path());
