@@ -249,31 +249,6 @@ std::optional<GameDetail> GamesDatabase::game(qint64 id) {
     return g;
 }
 
-void GamesDatabase::forEachGame(const QString& account,
-                                const std::function<void(const GameDetail&)>& take) {
-    // One read transaction, so a writer beside it never shows half its work.
-    Transaction t(db_, Transaction::Kind::Deferred);
-    Statement s(db_, QByteArray(QByteArray("SELECT ") + kGameColumns +
-                                ", blob FROM games JOIN game_events ON game = id "
-                                "WHERE account = ? ORDER BY row, id")
-                         .constData());
-    s.bind(1, account);
-    GameDetail g;
-    while (s.step()) {
-        std::optional<game::GameEvents> events = decodeGameBlob(s.blobView(13));
-        if (!events) continue;
-        g.game = qsizetype(s.int64(1));
-        g.dateText = s.text(2);
-        g.timeText = s.text(3);
-        g.end = momentOf(s.int64(6), s.int64(7));
-        g.fields = fieldsOfDigits(s.blobView(8));
-        g.events = std::move(*events);
-        g.events.start = momentOf(s.int64(4), s.int64(5));
-        take(g);
-    }
-    t.commit();
-}
-
 void GamesDatabase::removeAccount(const QString& account) {
     Transaction t(db_);
     Statement(db_, "DELETE FROM game_events WHERE game IN (SELECT id FROM games WHERE account = ?)")

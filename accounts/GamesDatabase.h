@@ -69,8 +69,6 @@ public:
     std::vector<StoredGame> gamesAfter(const QString& account, qsizetype lastRow);
     // A game in full; none when there is no game of that id or its blob does not read.
     std::optional<GameDetail> game(qint64 id);
-    // The account's games in full, one at a time, in the order of games(account).
-    void forEachGame(const QString& account, const std::function<void(const GameDetail&)>& take);
 
     // Removes every game of the account, in one transaction.
     void removeAccount(const QString& account);

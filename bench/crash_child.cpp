@@ -202,6 +202,17 @@ bool holdsSaved(const QString& name, const QStringList& lines) {
 
 // ---- the scenarios
 
+// The account commands over the data folder, as the program has them.
+struct Program {
+    Program() : registry(QStringLiteral("registry.json"), std::nullopt) {}
+    void start() { commands.startUpLoad(true); }
+    HeadlessAccountView view;
+    accounts::HistoryList history;
+    platform::ManualClock clock;
+    platform::Registry registry;
+    accounts::AccountCommands commands{view, history, clock, registry};
+};
+
 class Scenario {
 public:
     virtual ~Scenario() = default;
@@ -568,17 +579,6 @@ private:
                               QStringLiteral("Новичок 2"), QStringLiteral("Новичок 3"),
                               QStringLiteral("Новичок 4"), QStringLiteral("Новичок 5")};
 
-    // The account commands over the data folder, as the program has them.
-    struct Program {
-        Program() : registry(QStringLiteral("registry.json"), std::nullopt) {}
-        void start() { commands.startUpLoad(true); }
-        HeadlessAccountView view;
-        accounts::HistoryList history;
-        platform::ManualClock clock;
-        platform::Registry registry;
-        accounts::AccountCommands commands{view, history, clock, registry};
-    };
-
     QStringList keptLines(int s) const { return historyLines(kKept[s], 10 + s, 300 + 900 * s); }
 
     // The list after steps 0 .. done - 1: each step adds a new account, or deletes it when listed.
@@ -713,16 +713,6 @@ private:
     static constexpr int kStartGames = 10'000;
     const QString kMain = QStringLiteral("Игрок");
     const QString kSide = QStringLiteral("Гость");
-
-    struct Program {
-        Program() : registry(QStringLiteral("registry.json"), std::nullopt) {}
-        void start() { commands.startUpLoad(true); }
-        HeadlessAccountView view;
-        accounts::HistoryList history;
-        platform::ManualClock clock;
-        platform::Registry registry;
-        accounts::AccountCommands commands{view, history, clock, registry};
-    };
 
     // The games of the main account after steps 0 .. done - 1.
     static qsizetype mainGamesAt(qint64 done) {

@@ -2,34 +2,12 @@
 #include <QTest>
 
 #include "AccountFixture.h"
+#include "PlayedDetails.h"
 #include "accounts/DetailLine.h"
 #include "platform/Errors.h"
 #include "support/TestRegistry.h"
 
 using namespace accounts;
-
-namespace {
-
-// Two played games, made once: their events differ.
-const game::GameEvents& played(int which) {
-    static const std::array<game::GameEvents, 2> games{
-        playGame(QDateTime(QDate(2026, 3, 16), QTime(19, 0))).events,
-        playGame(QDateTime(QDate(2026, 3, 16), QTime(19, 9, 30, 250))).events};
-    return games[which];
-}
-
-GameDetail detailOf(const game::GameEvents& events) {
-    GameDetail g;
-    g.game = 7;
-    g.dateText = QStringLiteral("16.03.2026");
-    g.timeText = QStringLiteral("19:08:41");
-    g.end = QDateTime(QDate(2026, 3, 16), QTime(19, 8, 41, 17));
-    for (int k = 0; k < kFieldCount; ++k) g.fields[k] = 999 - 37 * k;
-    g.events = events;
-    return g;
-}
-
-}  // namespace
 
 class DetailLineTest : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include <QTimeZone>
 
 #include "AccountFixture.h"
+#include "PlayedDetails.h"
 #include "accounts/DetailLine.h"
 #include "accounts/GameBlob.h"
 #include "accounts/GamesDatabase.h"
@@ -16,28 +17,22 @@ using namespace accounts;
 
 namespace {
 
-const game::GameEvents& played(int which) {
-    static const std::array<game::GameEvents, 2> games{
-        playGame(QDateTime(QDate(2026, 3, 16), QTime(19, 0))).events,
-        playGame(QDateTime(QDate(2026, 3, 16), QTime(19, 9, 30, 250))).events};
-    return games[which];
-}
-
-GameDetail detailOf(const game::GameEvents& events, qsizetype row) {
-    GameDetail g;
-    g.game = row;
-    g.dateText = QStringLiteral("16.03.2026");
-    g.timeText = QStringLiteral("19:08:41");
-    g.end = QDateTime(QDate(2026, 3, 16), QTime(19, 8, 41, 17));
-    for (int k = 0; k < kFieldCount; ++k) g.fields[k] = 999 - 37 * k;
-    g.events = events;
-    return g;
-}
-
 qsizetype gamesIn(const QString& account) {
     GamesDatabase db(kGamesDatabaseFile);
     return qsizetype(db.games(account).size());
 }
+
+// The program started again on the fixture's folder, with Ivan selected.
+struct NextStart {
+    explicit NextStart(AccountFixture& f) : commands(view, list, f.clock, f.registry) {
+        view.names = {"Ivan"};
+        view.selected = 0;
+        commands.select();
+    }
+    HeadlessAccountView view;
+    HistoryList list;
+    AccountCommands commands;
+};
 
 QStringList historyLines(const QString& name) {
     return platform::readLines(historyFileName(name));
@@ -176,12 +171,8 @@ private slots:
         platform::writeLines(historyFileName("Ivan"), saved);  // as the kill left it
 
         // The next start on the same folder.
-        HeadlessAccountView view;
-        HistoryList list;
-        AccountCommands commands(view, list, f.clock, f.registry);
-        view.names = {"Ivan"};
-        view.selected = 0;
-        commands.select();
+        NextStart next(f);
+        auto& [view, list, commands] = next;
         QCOMPARE(view.log,
                  (QStringList{f.logLine("Ivan", "Loading..."), f.logLine("Ivan", "Loaded"),
                               f.logLine("Ivan", "1 game restored")}));
@@ -267,12 +258,8 @@ private slots:
         const QByteArray history = WorkingDir::bytes("log/Ivan.log");
 
         platform::ErrorRecorder errors;
-        HeadlessAccountView view;
-        HistoryList list;
-        AccountCommands commands(view, list, f.clock, f.registry);
-        view.names = {"Ivan"};
-        view.selected = 0;
-        commands.select();
+        NextStart next(f);
+        auto& [view, list, commands] = next;
         QCOMPARE(view.status, QStringLiteral("Loaded"));
         QCOMPARE(errors.messages().size(), 1);
         const QString aside =
