@@ -382,7 +382,7 @@ private:
     std::array<quint32, 4> xs_{}, ys_{};
 };
 
-// The contexts of the path's codes (apart from PathModel, which then stays in registers).
+// The contexts of the path's codes, kept apart from PathModel so that it may live in registers.
 struct PathContexts {
     std::array<Context, 3> moveTime{1, 1, 1};
     Context pressTime{4}, releaseTime{64};

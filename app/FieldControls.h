@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QChildEvent>
 #include <QMouseEvent>
 #include <QWidget>
 #include <functional>
 
+#include "game/GameEvents.h"
 #include "game/Sprite.h"
+#include "platform/ErrorBox.h"
 #include "platform/ui/ClickLabel.h"
 #include "platform/ui/Picture.h"
 
@@ -80,4 +83,74 @@ private:
     void press(QMouseEvent* e);
     std::function<void()> onPress_;
     QPoint lastPress_;
+};
+
+// Reports the pointer over the field and every control on it: each move (with or without a
+// button held), and each press (a double-click too) and release of the left button, at the
+// point of the field where it was. It only watches: every event goes on to its control as
+// before, and a press is reported before the control handles it.
+class AimTracker : public QObject {
+public:
+    using Report = std::function<void(game::AimSample::Kind, QPoint)>;
+
+    AimTracker(QWidget* field, Report report)
+        : QObject(field), field_(field), report_(std::move(report)) {
+        watch(field);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonRelease:
+                seen(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
+                break;
+            case QEvent::ChildAdded:
+                // a control put on the field later is watched too
+                if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                    watch(child);
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    void watch(QWidget* w) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+        for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) watch(child);
+    }
+
+    void seen(QWidget* w, QMouseEvent* e) {
+        using Kind = game::AimSample::Kind;
+        Kind kind = Kind::Move;
+        if (e->type() != QEvent::MouseMove) {
+            if (e->button() != Qt::LeftButton) return;
+            kind = e->type() == QEvent::MouseButtonRelease ? Kind::Release : Kind::Press;
+        }
+        // An event a control leaves to the control beneath it comes here again, as a copy with
+        // the same time and place: it is reported once.
+        const Seen now{e->type(), e->timestamp(), e->globalPosition().toPoint()};
+        if (now == last_) return;
+        last_ = now;
+        const std::pair<Kind, QPoint> sample{kind, w == field_
+                                                       ? e->position().toPoint()
+                                                       : w->mapTo(field_, e->position().toPoint())};
+        // (two words of capture: the handler is held without an allocation, at every move)
+        platform::runHandler([this, &sample] { report_(sample.first, sample.second); });
+    }
+
+    struct Seen {
+        QEvent::Type type = QEvent::None;
+        quint64 timestamp = 0;
+        QPoint global;
+        bool operator==(const Seen&) const = default;
+    };
+    QWidget* field_;
+    Report report_;
+    Seen last_;
 };

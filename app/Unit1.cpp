@@ -181,6 +181,11 @@ void TForm1::buildField() {
     MemoChangeLog->setGeometry(0, 48, 641, 425);
     MemoChangeLog->setPlainText(changeLogText());
     MemoChangeLog->hide();
+
+    // The pointer over the field and its controls goes to the game's aim path.
+    new AimTracker(field_, [this](game::AimSample::Kind kind, QPoint at) {
+        if (game_) game_->aim(kind, at);
+    });
 }
 
 QAction* TForm1::addItem(QMenu* menu, const char* name, const char* caption,
