@@ -18,6 +18,7 @@
 #include "FuzzCheck.h"
 #include "FuzzDir.h"
 #include "accounts/AccountCommands.h"
+#include "accounts/GamesDatabase.h"
 #include "accounts/HistoryFile.h"
 #include "accounts/RecordLine.h"
 #include "bench/HeadlessAccountView.h"
@@ -102,7 +103,7 @@ void checkFolder(const Program& program) {
                kCanary);
     for (const QString& entry : QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         FUZZ_CHECK(entry == u"log" || entry == u"canary.log" || entry == kAccountList ||
-                   entry == u"registry.json");
+                   entry == u"registry.json" || entry.startsWith(accounts::kGamesDatabaseFile));
     }
     const QMap<QString, QByteArray> files = historyFiles();
     for (auto it = files.begin(); it != files.end(); ++it) {

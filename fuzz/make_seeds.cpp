@@ -7,10 +7,13 @@
 #include <cstdio>
 
 #include "accounts/AccountCommands.h"
+#include "accounts/GameBlob.h"
 #include "bench/HeadlessAccountView.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
 #include "platform/TextFile.h"
+#include "support/AimPaths.h"
+#include "support/PlayedGame.h"
 
 namespace {
 
@@ -95,6 +98,24 @@ int main(int argc, char** argv) {
     // No list: add two, select, a game, restart without autoload, select again.
     put(corpus, QStringLiteral("accounts"), QStringLiteral("commands_only"),
         add("Ann") + add("Ёж") + "\x01\x01" + "\x03" + QByteArray(18, 20) + "\x05" + "\x01\x01");
+    // Blobs: a game without events, a game played on the rules, and its first 20 seconds with
+    // the aim paths of a mouse at 125 and 1,000 Hz.
+    put(corpus, QStringLiteral("game_blob"), QStringLiteral("empty"), accounts::encodeGameBlob({}));
+    game::GameEvents played = playGame().events;
+    played.start = QDateTime();
+    put(corpus, QStringLiteral("game_blob"), QStringLiteral("played"),
+        accounts::encodeGameBlob(played));
+    for (const int hz : {125, 1000}) {
+        game::GameEvents part = played;
+        const auto late = [](const auto& row) { return row.timeMs > 20'000; };
+        std::erase_if(part.captures, late);
+        std::erase_if(part.misses, late);
+        std::erase_if(part.appearances,
+                      [](const game::Appearance& a) { return a.startMs > 20'000; });
+        part.path = aim_paths::pathFor(part, hz);
+        put(corpus, QStringLiteral("game_blob"), QStringLiteral("first_20s_%1hz").arg(hz),
+            accounts::encodeGameBlob(part));
+    }
     std::printf("seeds written to %s\n", qUtf8Printable(corpus));
     return 0;
 }
