@@ -91,6 +91,7 @@ private slots:
     }
     void timesReadBackAcrossSummerTime() {
         QFETCH(QDateTime, start);
+        QVERIFY2(start.isValid(), "the time zone database (tzdata) is needed");
         WorkingDir wd;
         GameDetail g = detailOf({}, 1);
         g.events.start = start;
