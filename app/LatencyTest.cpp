@@ -36,6 +36,7 @@ namespace {
 
 const char* const kContext = "LatencyTest";
 constexpr int kSquare = 56;  // a target's full size on the field
+constexpr int kWidth = 640;  // the field's width
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kRed(0xFF, 0x40, 0x40);
 const QColor kOrbBlue(0x20, 0x50, 0xE0);  // the bare widget's colour, near the orb's
@@ -142,7 +143,7 @@ class LatencyHistogram : public QWidget {
 public:
     explicit LatencyHistogram(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("Histogram"));
-        setMinimumHeight(110);
+        setMinimumHeight(90);
         platform::setBlackBackground(this);
     }
     void setSamples(const std::vector<double>& field, const std::vector<double>& widget) {
@@ -176,7 +177,7 @@ protected:
         p.setPen(QColor(0x40, 0x40, 0x40));
         p.drawLine(plot.bottomLeft() + QPoint(0, 1), plot.bottomRight() + QPoint(0, 1));
         p.setPen(kSilver);
-        const int ticks = 4;
+        const int ticks = 5;  // every sixth bin: round figures, as the bins are
         for (int t = 0; t <= ticks; ++t) {
             const int bins = kBins * t / ticks;
             const int x = plot.left() + int(bins * binWidth);
@@ -309,9 +310,16 @@ LatencyTestWindow::LatencyTestWindow(const Services& services, QWidget* parent,
     LStatus->hide();
     BStart->setDefault(can);
 
-    setFixedWidth(560);
+    setFixedWidth(kWidth);
     showKeptResults();
-    adjustSize();
+    fitHeight();
+}
+
+void LatencyTestWindow::fitHeight() {
+    // As tall as its texts need at its width: a window that cannot be resized, like the others.
+    layout()->activate();
+    setFixedHeight(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth)
+                                                 : layout()->totalSizeHint().height());
 }
 
 LatencyTestWindow::~LatencyTestWindow() {
@@ -346,20 +354,28 @@ void LatencyTestWindow::buildResult(QWidget* box) {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    TResult = platform::newFigureTable(box, QStringLiteral("TResult"), kContext,
-                                       {"", QT_TRANSLATE_NOOP("LatencyTest", "поле Zinkat, мс"),
-                                        QT_TRANSLATE_NOOP("LatencyTest", "простой виджет, мс"),
-                                        QT_TRANSLATE_NOOP("LatencyTest", "отношение")});
+    TResult = platform::newFigureTable(
+        box, QStringLiteral("TResult"), kContext,
+        {QT_TRANSLATE_NOOP("LatencyTest", "мс"), QT_TRANSLATE_NOOP("LatencyTest", "поле Zinkat"),
+         QT_TRANSLATE_NOOP("LatencyTest", "простой виджет"),
+         QT_TRANSLATE_NOOP("LatencyTest", "отношение")});
     TResult->setRowCount(4);
     TResult->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    TResult->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    TResult->setColumnWidth(0, 48);
     TResult->setFixedHeight(TResult->horizontalHeader()->sizeHint().height() +
                             4 * TResult->verticalHeader()->defaultSectionSize() + 4);
     TResult->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(TResult);
+    TResult->setFixedWidth(380);
+    Histogram = new LatencyHistogram(box);
+    Histogram->setFixedHeight(TResult->height());
+    auto* figures = new QHBoxLayout;
+    figures->setSpacing(10);
+    figures->addWidget(TResult);
+    figures->addWidget(Histogram, 1);
+    layout->addLayout(figures);
     LRun = textLabel(box, "LRun", kSilver);
     layout->addWidget(LRun);
-    Histogram = new LatencyHistogram(box);
-    layout->addWidget(Histogram);
     LMeaning = textLabel(box, "LMeaning", kLime);
     layout->addWidget(LMeaning);
     LNotIncluded = textLabel(box, "LNotIncluded", kSilver);
@@ -410,6 +426,7 @@ void LatencyTestWindow::showStatus(const QString& text, bool bad) {
     LStatus->setText(text);
     platform::setColours(LStatus, bad ? kRed : kSilver, Qt::black, platform::Fill::Parent);
     LStatus->setVisible(!text.isEmpty());
+    fitHeight();
 }
 
 void LatencyTestWindow::startRun(const latency::Plan& plan) {
@@ -548,7 +565,7 @@ void LatencyTestWindow::showResult() {
     LMeaning->setText(latencyMeaning(r));
     LNotIncluded->setText(latencyNotIncluded());
     if (QWidget* box = findChild<QWidget*>(QStringLiteral("Result"))) box->show();
-    adjustSize();
+    fitHeight();
 }
 
 void LatencyTestWindow::showKeptResults() {

@@ -89,6 +89,7 @@ private:
     void showResult();
     void showKeptResults();
     void showStatus(const QString& text, bool bad);
+    void fitHeight();
     double refreshMs() const;
 
     Services services_;

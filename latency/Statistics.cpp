@@ -61,9 +61,8 @@ Histogram histogram(const std::vector<double>& first, const std::vector<double>&
     std::vector<double> a(first), b(second);
     std::sort(a.begin(), a.end());
     std::sort(b.begin(), b.end());
-    const double top = std::max(percentile(a, 99), percentile(b, 99));
-    // A fifth more than the p99, so the tail above it still shows as bars of its own.
-    h.binMs = roundWidth(std::max(top * 1.2, 0.1) / bins);
+    const double top = std::max(percentile(a, 95), percentile(b, 95));
+    h.binMs = roundWidth(std::max(top * 1.5, 0.1) / bins);
     h.first = count(first, h.binMs, bins);
     h.second = count(second, h.binMs, bins);
     return h;

@@ -24,8 +24,9 @@ double percentile(const std::vector<double>& sorted, double p);
 std::optional<double> ratio(double a, double b);
 
 // Counts of two subjects' samples in equal bins from 0 up: bins of a round width (0.1, 0.2,
-// 0.25, 0.5, 1, 2, 2.5, 5 ... ms) that cover the higher of the two p99 with room to spare;
-// samples beyond the last bin are counted in it, so every trial is shown.
+// 0.25, 0.5, 1, 2, 2.5, 5 ... ms) that cover half as much again as the higher of the two p95,
+// so the bulk of the trials spreads over the bins; the slower ones beyond the last bin are
+// counted in it, so every trial is shown.
 struct Histogram {
     double binMs = 0;
     std::vector<int> first;

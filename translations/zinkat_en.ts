@@ -615,14 +615,6 @@ strategy game the training is for</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>поле Zinkat, мс</source>
-        <translation>Zinkat&apos;s field, ms</translation>
-    </message>
-    <message>
-        <source>простой виджет, мс</source>
-        <translation>bare widget, ms</translation>
-    </message>
-    <message>
         <source>отношение</source>
         <translation>ratio</translation>
     </message>

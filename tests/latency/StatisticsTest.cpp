@@ -88,7 +88,7 @@ private slots:
         const latency::Histogram h = latency::histogram(field, widget, 30);
         QCOMPARE(int(h.first.size()), 30);
         QCOMPARE(int(h.second.size()), 30);
-        // The higher p99 is 2.0 (the widget's); 2.4 / 30 = 0.08 rounds up to 0.1.
+        // The higher p95 is 2.0 (the widget's): bins of 3.0 / 30 = 0.1.
         QCOMPARE(h.binMs, 0.1);
         QCOMPARE(std::accumulate(h.first.begin(), h.first.end(), 0), 100);
         QCOMPARE(std::accumulate(h.second.begin(), h.second.end(), 0), 4);
@@ -101,18 +101,19 @@ private slots:
     }
 
     void histogramBinsAreRound_data() {
-        QTest::addColumn<double>("p99");
+        QTest::addColumn<double>("p95");
         QTest::addColumn<double>("binMs");
-        QTest::newRow("0.5 ms") << 0.5 << 0.02;    // 0.6 / 30 = 0.02 exactly
-        QTest::newRow("3 ms") << 3.0 << 0.2;       // 0.12 -> 0.2
-        QTest::newRow("1.9 ms") << 1.9 << 0.1;     // 0.076 -> 0.1
-        QTest::newRow("16.7 ms") << 16.7 << 1.0;   // 0.668 -> 1
+        QTest::newRow("0.4 ms") << 0.4 << 0.02;    // 0.6 / 30 = 0.02 exactly
+        QTest::newRow("1.2 ms") << 1.2 << 0.1;     // 0.06 -> 0.1
+        QTest::newRow("3 ms") << 3.0 << 0.2;       // 0.15 -> 0.2
+        QTest::newRow("4.2 ms") << 4.2 << 0.25;    // 0.21 -> 0.25
+        QTest::newRow("16.7 ms") << 16.7 << 1.0;   // 0.835 -> 1
         QTest::newRow("nothing") << 0.0 << 0.005;  // at least 0.1 ms over the bins
     }
     void histogramBinsAreRound() {
-        QFETCH(double, p99);
+        QFETCH(double, p95);
         QFETCH(double, binMs);
-        const latency::Histogram h = latency::histogram({p99}, {p99}, 30);
+        const latency::Histogram h = latency::histogram({p95}, {p95}, 30);
         QVERIFY2(qAbs(h.binMs - binMs) < 1e-9, qPrintable(QString::number(h.binMs)));
     }
 };
