@@ -52,7 +52,7 @@ int latencyTestFromCommandLine(int trials, bool json, std::optional<Language> la
         std::fprintf(stderr, "%s\n", qPrintable(e.message()));
     }
     platform::SystemClock clock;
-    Services services;
+    Services services;  // no settings store: nothing is kept
     services.clock = &clock;
     LatencyTestWindow window(services);
     const QString unavailable = window.unavailableText();
@@ -60,7 +60,6 @@ int latencyTestFromCommandLine(int trials, bool json, std::optional<Language> la
         std::fprintf(stderr, "%s\n", qPrintable(unavailable));
         return 2;
     }
-    window.setKeepsResults(false);
     latency::Plan plan;
     plan.trials = trials;
     QEventLoop loop;

@@ -91,7 +91,6 @@ public:
         target_->setOnClick([this] { target_->setSpriteVisible(false); });
     }
     void rearm() { target_->setSpriteVisible(true); }
-    bool armed() const { return target_->spriteVisible(); }
     void setPaintDelay(std::chrono::microseconds delay) { delay_ = delay; }
 
 protected:
@@ -117,7 +116,6 @@ public:
         pressed_ = false;
         update();
     }
-    bool armed() const { return !pressed_; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -254,10 +252,10 @@ LatencyTestWindow::LatencyTestWindow(const Services& services, QWidget* parent,
     LStatus = textLabel(this, "LStatus", kSilver);
     layout->addWidget(LStatus);
 
-    auto* result = new QWidget(this);
-    result->setObjectName(QStringLiteral("Result"));
-    buildResult(result);
-    layout->addWidget(result);
+    resultBox_ = new QWidget(this);
+    resultBox_->setObjectName(QStringLiteral("Result"));
+    buildResult(resultBox_);
+    layout->addWidget(resultBox_);
 
     LKept = textLabel(this, "LKept", kLime);
     bindText(LKept, kContext,
@@ -306,7 +304,7 @@ LatencyTestWindow::LatencyTestWindow(const Services& services, QWidget* parent,
     BStart->setVisible(can);
     BCancel->setVisible(can);
     BCancel->setEnabled(false);
-    result->hide();
+    resultBox_->hide();
     LStatus->hide();
     BStart->setDefault(can);
 
@@ -504,7 +502,7 @@ void LatencyTestWindow::runFinished() {
     statusBad_ = false;
     showStatus(status_(), statusBad_);
     showResult();
-    if (keepsResults_) {
+    if (!services_.storeFile.isEmpty()) {
         try {
             latency::keepResult(services_.storeFile, r);
         } catch (const platform::LibraryError& e) {
@@ -564,11 +562,15 @@ void LatencyTestWindow::showResult() {
     Histogram->setSamples(fieldSamples_, widgetSamples_);
     LMeaning->setText(latencyMeaning(r));
     LNotIncluded->setText(latencyNotIncluded());
-    if (QWidget* box = findChild<QWidget*>(QStringLiteral("Result"))) box->show();
+    resultBox_->show();
     fitHeight();
 }
 
 void LatencyTestWindow::showKeptResults() {
+    // Without a settings store (a run from the command line) there is nothing to list.
+    const bool keeps = !services_.storeFile.isEmpty();
+    LKept->setVisible(keeps);
+    LBResults->setVisible(keeps);
     LBResults->clear();
     const std::vector<latency::Result> kept = latency::keptResults(services_.storeFile);
     for (const latency::Result& r : kept) {

@@ -21,7 +21,8 @@ class BareSubject;
 class LatencyHistogram;
 
 // "Тест задержки": how long a click takes to change Zinkat's field on this display, against a
-// bare Qt widget in the same window and the same run. On X11 it presses the two squares itself
+// bare Qt widget in the same window and the same run. A finished run is kept in the services'
+// settings store, unless they name none. On X11 it presses the two squares itself
 // (latency::XTestProbe); elsewhere it says in one line that it needs X11 and offers no run.
 class LatencyTestWindow : public platform::Form {
     Q_OBJECT
@@ -42,8 +43,6 @@ public:
     const std::optional<latency::Result>& lastResult() const { return result_; }
     // The spread of the last result as the histogram shows it.
     const latency::Histogram& shownHistogram() const;
-    // Whether the run that finished was kept in the settings store (the command line keeps none).
-    void setKeepsResults(bool on) { keepsResults_ = on; }
 
     // For tests: every paint of Zinkat's field waits this long first, as a slow paint would.
     void setFieldPaintDelay(std::chrono::microseconds delay);
@@ -98,10 +97,10 @@ private:
     std::optional<latency::XTestProbe::Availability> availability_;
     std::unique_ptr<latency::Probe> probe_;
     std::unique_ptr<latency::TrialRun> run_;
+    QWidget* resultBox_;  // the table, the histogram and what they mean
     std::optional<latency::Result> result_;
     std::vector<double> fieldSamples_;
     std::vector<double> widgetSamples_;
-    bool keepsResults_ = true;
     // What the status line says, kept as its parts so it follows a change of language.
     std::function<QString()> status_;
     bool statusBad_ = false;

@@ -94,6 +94,7 @@ std::optional<Result> fromStoredText(const QString& text) {
 
 std::vector<Result> keptResults(const QString& storeFile) {
     std::vector<Result> results;
+    if (storeFile.isEmpty()) return results;  // a run from the command line keeps nothing
     try {
         platform::Registry registry(storeFile, std::nullopt);
         registry.setRootKey(platform::RootKey::LocalMachine);

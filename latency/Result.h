@@ -32,7 +32,7 @@ std::optional<Result> fromStoredText(const QString& text);
 constexpr int kKeptResults = 10;
 
 // The kept results, newest first. Entries that cannot be read are passed over; a store that
-// cannot be read keeps none.
+// cannot be read, or none named, keeps none.
 std::vector<Result> keptResults(const QString& storeFile);
 // Keeps a result as the newest; the oldest beyond the tenth goes. Throws platform::LibraryError
 // when the store cannot be written.
