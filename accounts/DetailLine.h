@@ -32,6 +32,9 @@ struct GameSummary {
     std::array<qint32, kFieldCount> fields{};
     qint32 appearances = 0, captures = 0, misses = 0;
     qint32 medianReactionMs = 0;  // 0 without captures
+    // A game played before its events were kept has only its record line: its counts and its
+    // reaction are not known, and its start is taken as its end.
+    bool detailed = true;
 
     qint32 totalPoint() const { return fields[4]; }
     QDateTime start() const;

@@ -1,5 +1,6 @@
 #include "accounts/Export.h"
 
+#include "accounts/RecordDate.h"
 #include "platform/TextFile.h"
 
 namespace accounts {
@@ -33,14 +34,6 @@ void appendJsonNames(QByteArray& out, const char* key, const QStringList& names)
     out += ']';
 }
 
-// "<date>  <time>" after the 54 digits and three blanks of a record line.
-std::pair<QString, QString> dateAndTime(const QString& line) {
-    const QString tail = line.mid(kParsedChars + 3);
-    const qsizetype gap = tail.indexOf(QStringLiteral("  "));
-    if (gap < 0) return {tail, QString()};
-    return {tail.left(gap), tail.mid(gap + 2)};
-}
-
 }  // namespace
 
 const QStringList& fieldNames() {
@@ -68,7 +61,9 @@ QByteArray historyCsv(const HistoryList& history) {
     out += "\r\n";
     for (qsizetype row = 1; row < history.size(); ++row) {
         const QString line = history.line(row);
-        const auto [date, time] = dateAndTime(line);
+        const std::optional<RecordLineTexts> texts = recordLineTexts(line);
+        const QString date = texts ? texts->date : line.mid(kParsedChars + 3);
+        const QString time = texts ? texts->time : QString();
         appendCsvValue(out, date);
         out += ',';
         appendCsvValue(out, time);

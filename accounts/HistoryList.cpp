@@ -90,6 +90,12 @@ bool HistoryList::holdsRecord(qsizetype row, const std::array<qint32, kFieldCoun
            tail.sliced(3 + dateUtf8.size(), 2) == "  " && tail.endsWith(timeUtf8);
 }
 
+QByteArrayView HistoryList::recordTail(qsizetype row) const {
+    if (row < 0 || row >= size() || (tailStart_[row] & kWholeLine)) return {};
+    const qsizetype from = tailStart_[row];
+    return QByteArrayView(tails_.constData() + from, tailEnd(row) - from);
+}
+
 QString HistoryList::timeTextOf(qsizetype row) const {
     const QString text = line(row);
     const qsizetype gap = text.indexOf(QStringLiteral("  "), kParsedChars + 3);

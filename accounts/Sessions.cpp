@@ -1,5 +1,6 @@
 #include "accounts/Sessions.h"
 
+#include "accounts/RecordDate.h"
 #include "evaluation/Percentiles.h"
 
 namespace accounts {
@@ -35,6 +36,31 @@ double slope(const std::vector<std::pair<double, double>>& points) {
 }
 
 }  // namespace
+
+std::vector<GameSummary> sessionGames(const HistoryList& history,
+                                      const std::vector<GameSummary>& detailed) {
+    std::vector<GameSummary> games;
+    games.reserve(size_t(std::max<qsizetype>(0, history.size() - 1)));
+    RecordDateReader reader;
+    size_t next = 0;  // the first detailed game not taken yet
+    for (qsizetype row = 1; row < history.size(); ++row) {
+        while (next < detailed.size() && detailed[next].game < row) ++next;
+        if (next < detailed.size() && detailed[next].game == row) {
+            games.push_back(detailed[next++]);
+            continue;
+        }
+        const std::optional<QDateTime> end = reader.readTail(history.recordTail(row));
+        if (!end) continue;
+        GameSummary g;
+        g.game = row;
+        g.detailed = false;
+        g.startWallMs = g.endWallMs = wallMsecsOf(*end);
+        const Fields& fields = history.records()[size_t(row)].field;
+        std::copy(fields.begin(), fields.end(), g.fields.begin());
+        games.push_back(g);
+    }
+    return games;
+}
 
 std::vector<Session> groupSessions(const std::vector<GameSummary>& games, qint64 gapMsecs) {
     std::vector<Session> sessions;

@@ -27,6 +27,12 @@ struct Session {
     qint32 reactionChangeMs = 0;
 };
 
+// Every game of the history (row 1 on), in its order, as sessions take it: the summary of a game
+// with details (detailed, in the order of the history), any other game from its record line
+// (accounts/RecordDate.h). A line whose date reads in no format known is left out.
+std::vector<GameSummary> sessionGames(const HistoryList& history,
+                                      const std::vector<GameSummary>& detailed);
+
 // The games, in the order they were played (as the history holds them), grouped into sessions.
 std::vector<Session> groupSessions(const std::vector<GameSummary>& games,
                                    qint64 gapMsecs = kSessionGapMsecs);

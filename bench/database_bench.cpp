@@ -22,6 +22,7 @@
 #include "accounts/Sessions.h"
 #include "accounts/ui/BrowserCharts.h"
 #include "bench/Timing.h"
+#include "platform/Memory.h"
 #include "platform/Registry.h"
 #include "support/AimPaths.h"
 #include "support/PlayedGame.h"
@@ -112,7 +113,10 @@ void measureAccount(qsizetype n, const std::vector<game::GameEvents>& played, in
             commands.select();
             for (const accounts::SeriesLayout& s : accounts::seriesLayouts())
                 sink = sink + accounts::chartPoints(commands.records(), s.field).size();
-            sink = sink + qsizetype(accounts::groupSessions(commands.details().summaries()).size());
+            sink = sink +
+                   qsizetype(accounts::groupSessions(
+                                 accounts::sessionGames(history, commands.details().summaries()))
+                                 .size());
         });
     if (commands.details().size() != n || history.size() != n + 1) {
         std::printf("the account did not load with its details\n");
@@ -123,6 +127,17 @@ void measureAccount(qsizetype n, const std::vector<game::GameEvents>& played, in
     report(what.constData(), select, n >= 100'000 ? "<= 300 ms" : nullptr);
     std::printf("  memory of the account selected, over the process before: %.1f MiB%s\n",
                 residentMiB() - before, n >= 100'000 ? "   (goal <= 30 MiB)" : "");
+
+    // The sessions of an account whose games have no details: every game read from its line.
+    const Timings fromLines = timeRuns(
+        5, [] {},
+        [&] {
+            sink = sink +
+                   qsizetype(accounts::groupSessions(accounts::sessionGames(history, {})).size());
+        });
+    report(QByteArray("  sessions of " + QByteArray::number(n) + " games from their record lines")
+               .constData(),
+           fromLines, nullptr);
 
     // A game's end: the database's transaction alone, and the whole save with the history
     // file.
@@ -179,6 +194,7 @@ void measureBytes(const char* what, const std::vector<game::GameEvents>& played)
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::returnLargeBlocksToTheSystem();  // as the program does
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 4 && args[1] == "--write") {

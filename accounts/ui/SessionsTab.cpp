@@ -309,8 +309,12 @@ void SessionsTab::showLastSession(const std::optional<SessionEnds>& ends,
         platform::setFigure(
             LastSessionTable, kMedianReactionRow, column,
             game.captures > 0 ? QString::number(game.medianReactionMs) : QStringLiteral("-"));
-        platform::setFigure(LastSessionTable, kCapturesRow, column, QString::number(game.captures));
-        platform::setFigure(LastSessionTable, kMissesRow, column, QString::number(game.misses));
+        // A game without details has no counts to show.
+        const auto count = [&](qint32 n) {
+            return game.detailed ? QString::number(n) : QStringLiteral("-");
+        };
+        platform::setFigure(LastSessionTable, kCapturesRow, column, count(game.captures));
+        platform::setFigure(LastSessionTable, kMissesRow, column, count(game.misses));
     };
     show(1, ends->first);
     show(2, ends->last);

@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "accounts/Sessions.h"
 #include "accounts/ui/BrowserHelpText.h"
 #include "accounts/ui/SessionsTab.h"
 #include "platform/ErrorBox.h"
@@ -271,8 +272,7 @@ void TFBrowserAnalize::LabelAddClick() {
 
 void TFBrowserAnalize::FillCharts() {
     charts_.fill(commands_->records());
-    Sessions->showGames(details().summaries(),
-                        [this](qsizetype row) { return history_.timeTextOf(row); });
+    showSessions();
 }
 
 void TFBrowserAnalize::AppendGameRecord(const QStringList& shownFigures,
@@ -360,7 +360,12 @@ void TFBrowserAnalize::setNewAccountLines(const QStringList& lines) {
 
 void TFBrowserAnalize::fillCharts(const accounts::RecordList& records) {
     charts_.fill(records);
-    Sessions->showGames(details().summaries(),
+    showSessions();
+}
+
+void TFBrowserAnalize::showSessions() {
+    // Every game of the history, those without details from their record lines.
+    Sessions->showGames(accounts::sessionGames(history_, details().summaries()),
                         [this](qsizetype row) { return history_.timeTextOf(row); });
 }
 

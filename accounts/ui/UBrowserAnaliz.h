@@ -140,6 +140,7 @@ private:
     void setNewAccountLines(const QStringList& lines) override;
     void fillCharts(const accounts::RecordList& records) override;
     void clearCharts() override;
+    void showSessions();
 
     platform::Clock& clock_;
     accounts::HistoryList history_;

@@ -1,5 +1,9 @@
+#include <QLocale>
 #include <QTest>
 
+#include "WorkingDir.h"
+#include "accounts/HistoryFile.h"
+#include "accounts/RecordDate.h"
 #include "accounts/Sessions.h"
 #include "support/TestRegistry.h"
 
@@ -77,6 +81,70 @@ private slots:
         QVERIFY(ends.has_value());
         QCOMPARE(ends->first.totalPoint(), 160);
         QCOMPARE(ends->last.totalPoint(), 170);
+    }
+
+    // A history without details, as every account from before them: its games are grouped by
+    // their record lines' dates and times, their reactions unknown.
+    void sessionsOfAHistoryWithoutDetails() {
+        WorkingDir wd;
+        QFile::copy(QFINDTESTDATA("fixtures/Ivan.log"), QStringLiteral("log/Ivan.log"));
+        HistoryList history;
+        QCOMPARE(LoadHistory(history, QStringLiteral("Ivan")), LoadOutcome::Passed);
+        const std::vector<GameSummary> games = sessionGames(history, {});
+        QCOMPARE(games.size(), size_t(5));
+        QVERIFY(!games[0].detailed);
+        QCOMPARE(games[2].end(), QDateTime(QDate(2026, 3, 15), QTime(19, 21, 2)));
+        QCOMPARE(games[4].totalPoint(), history.records()[5].field[4]);
+        const std::vector<Session> sessions = groupSessions(games);
+        QCOMPARE(sessions.size(), size_t(3));
+        QCOMPARE(sessions[0].games, 2);
+        QCOMPARE(sessions[1].games, 1);
+        QCOMPARE(sessions[2].games, 2);
+        QCOMPARE(sessions[2].gamesWithCaptures, 0);
+
+        // A game with details stands in for its record line.
+        GameSummary detailed = games[1];
+        detailed.detailed = true;
+        detailed.captures = 150;
+        detailed.medianReactionMs = 420;
+        const std::vector<GameSummary> mixed = sessionGames(history, {detailed});
+        QCOMPARE(mixed.size(), size_t(5));
+        QVERIFY(mixed[1].detailed && !mixed[0].detailed && !mixed[2].detailed);
+        QCOMPARE(groupSessions(mixed)[0].medianReactionMs, 420);
+    }
+
+    // The dates and times record lines may hold, written on systems of other languages.
+    void recordLineDates_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QDateTime>("read");
+        const QDateTime at(QDate(2026, 3, 14), QTime(14, 3, 11));
+        QTest::newRow("Russian") << "14.03.2026"
+                                 << "14:03:11" << at;
+        QTest::newRow("C") << "14 Mar 2026"
+                           << "14:03:11" << at;
+        QTest::newRow("this system")
+            << QLocale::system().toString(at.date(), QLocale::ShortFormat)
+            << QLocale::system().toString(at.time(), QStringLiteral("HH:mm:ss")) << at;
+        QTest::newRow("twelve hours") << "14.03.2026"
+                                      << "2:03:11 PM" << at;
+        QTest::newRow("midnight in twelve hours")
+            << "14.03.2026"
+            << "12:00:05 AM" << QDateTime(QDate(2026, 3, 14), QTime(0, 0, 5));
+        QTest::newRow("no date") << "14/77/2026"
+                                 << "14:03:11" << QDateTime();
+        QTest::newRow("no time") << "14.03.2026"
+                                 << "25:03:11" << QDateTime();
+        QTest::newRow("a word") << "14.03.2026"
+                                << "noon" << QDateTime();
+    }
+    void recordLineDates() {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QDateTime, read);
+        RecordDateReader reader;
+        QCOMPARE(reader.read(date, time).value_or(QDateTime()), read);
+        QCOMPARE(reader.read(date, time).value_or(QDateTime()), read);  // once more, from memory
     }
 
     void noGamesNoSessions() {

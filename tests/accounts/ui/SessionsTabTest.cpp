@@ -37,7 +37,7 @@ class SessionsTabTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Games of two sessions, more than an hour apart, and one game without details: each
+    // Games of two sessions, more than an hour apart, one of them without details: each
     // session's medians, their changes and trend, and the ends of the last session.
     void gamesInTwoSessions() {
         const PlayedGame played = playGame();
@@ -47,7 +47,9 @@ private slots:
         f.add(QStringLiteral("Ann"));
         f.select(QStringLiteral("Ann"));
         appendGame(f, 100, gameAt(f, played.events, 0));
-        f.playGame(1);  // no details: not in any session
+        // A game without details: in its session by its record line, its reaction unknown.
+        f.clock.advance(180'000);
+        f.window->AppendGameRecord({"70", "60", "50", "40", "115", "1", "2", "3"}, {});
         appendGame(f, 120, gameAt(f, played.events, 60));
         appendGame(f, 110, gameAt(f, played.events, 30));
         f.clock.advance(2 * 3600 * 1000);
@@ -67,12 +69,12 @@ private slots:
                                                     T::TotalPoint, T::TotalPointChange,
                                                     T::Reaction,   T::ReactionChange};
         QCOMPARE(row(t.SessionTable, 0, columns),
-                 (QStringList{"1", "3", "110", "", QString::number(base + 30), ""}));
+                 (QStringList{"1", "4", "110", "", QString::number(base + 30), ""}));
         // Of two, the lower median: 130 and a reaction 50 ms faster than the game's.
         QCOMPARE(row(t.SessionTable, 1, columns),
                  (QStringList{"2", "2", "130", "+20", QString::number(base - 50), "-80"}));
         QCOMPARE(platform::figureAt(t.SessionTable, 0, T::Started),
-                 QStringLiteral("14.03.26 09:41–09:50"));
+                 QStringLiteral("14.03.26 09:41–09:53"));
 
         QCOMPARE(t.TotalPointLine->points(), (QList<QPointF>{{1, 110}, {2, 130}}));
         QCOMPARE(t.ReactionLine->points(),
