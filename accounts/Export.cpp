@@ -49,11 +49,13 @@ const QStringList& fieldNames() {
     return names;
 }
 
-QByteArray historyCsv(const HistoryList& history) {
+QByteArray historyCsv(const HistoryList& history, const std::vector<GameSummary>& detailed) {
     QByteArray out;
-    out.reserve(100 * (history.size() + 1));
-    const QStringList header =
-        QStringList{QStringLiteral("Date"), QStringLiteral("Time")} + fieldNames();
+    out.reserve(120 * (history.size() + 1));
+    const QStringList header = QStringList{QStringLiteral("Date"), QStringLiteral("Time")} +
+                               fieldNames() + QStringList{QStringLiteral("Played (ISO 8601)")};
+    RecordDateReader reader;
+    size_t next = 0;  // the first detailed game not passed yet
     for (qsizetype i = 0; i < header.size(); ++i) {
         if (i > 0) out += ',';
         appendCsvValue(out, header[i]);
@@ -71,6 +73,12 @@ QByteArray historyCsv(const HistoryList& history) {
             out += ',';
             out += QByteArray::number(value);
         }
+        while (next < detailed.size() && detailed[next].game < row) ++next;
+        const std::optional<QDateTime> end = next < detailed.size() && detailed[next].game == row
+                                                 ? std::optional(detailed[next].end())
+                                                 : reader.readTail(history.recordTail(row));
+        out += ',';
+        if (end) out += end->toString(Qt::ISODate).toLatin1();
         out += "\r\n";
     }
     return out;
@@ -138,8 +146,9 @@ QByteArray detailsJson(const QString& accountName, qsizetype count, const Detail
     return out;
 }
 
-void exportHistoryCsv(const HistoryList& history, const QString& path) {
-    platform::writeBytes(path, historyCsv(history));
+void exportHistoryCsv(const HistoryList& history, const QString& path,
+                      const std::vector<GameSummary>& detailed) {
+    platform::writeBytes(path, historyCsv(history, detailed));
 }
 
 void exportDetailsJson(const QString& accountName, qsizetype count, const DetailedGame& game,

@@ -16,10 +16,12 @@ namespace accounts {
 const QStringList& fieldNames();
 
 // The games of an account's history as CSV (RFC 4180): a header row, then one row per game with
-// the date and the time as its record line writes them and its 18 fields; rows end with CR LF,
-// and a value holding a comma, a quote or a line end is quoted, its quotes doubled. Row 0 of
-// the history list is the account's creation line, not a game.
-QByteArray historyCsv(const HistoryList& history);
+// the date and the time as its record line writes them, its 18 fields and the end of the game as
+// ISO 8601 local date and time (from the game's details, given in the order of the history, else
+// read from its record line; empty when neither tells), which a spreadsheet sorts; rows end with
+// CR LF, and a value holding a comma, a quote or a line end is quoted, its quotes doubled. Row 0
+// of the history list is the account's creation line, not a game.
+QByteArray historyCsv(const HistoryList& history, const std::vector<GameSummary>& detailed = {});
 
 // Game i of the games to export (0..count - 1), in full; none to leave it out.
 using DetailedGame = std::function<std::optional<GameDetail>(qsizetype i)>;
@@ -34,7 +36,8 @@ QByteArray detailsJson(const QString& accountName, qsizetype count, const Detail
 // Write the exports to path whole, through a temporary file that replaces it only when
 // complete (the JSON a game at a time, so that no copy of all games is ever in memory); a
 // failure throws platform::FileCreateError naming the file and leaves nothing behind.
-void exportHistoryCsv(const HistoryList& history, const QString& path);
+void exportHistoryCsv(const HistoryList& history, const QString& path,
+                      const std::vector<GameSummary>& detailed = {});
 void exportDetailsJson(const QString& accountName, qsizetype count, const DetailedGame& game,
                        const QString& path);
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
+#include <memory>
 
 #include "accounts/Export.h"
 #include "accounts/GameDetails.h"
@@ -50,21 +51,19 @@ int exportFromCommandLine(const QString& dataFolder, const QString& format, cons
             return fail(QStringLiteral("The history of %1 fails its check: WRONG key? LogFile is "
                                        "damaged !!!")
                             .arg(account));
-        if (format == QLatin1String("csv")) {
-            accounts::exportHistoryCsv(history, target);
-            return 0;
-        }
-        if (!QFileInfo(accounts::kGamesDatabaseFile).isFile()) {
-            accounts::exportDetailsJson(
-                account, 0, [](qsizetype) { return std::nullopt; }, target);
-            return 0;
-        }
-        accounts::GamesDatabase db(accounts::kGamesDatabaseFile,
-                                   accounts::GamesDatabase::ReadOnly::Yes);
+        std::unique_ptr<accounts::GamesDatabase> db;
         accounts::GameDetails details;
-        details.list(db, account, history);
-        accounts::exportDetailsJson(
-            account, details.size(), [&](qsizetype i) { return details.game(i, &db); }, target);
+        if (QFileInfo(accounts::kGamesDatabaseFile).isFile()) {
+            db = std::make_unique<accounts::GamesDatabase>(accounts::kGamesDatabaseFile,
+                                                           accounts::GamesDatabase::ReadOnly::Yes);
+            details.list(*db, account, history);
+        }
+        if (format == QLatin1String("csv"))
+            accounts::exportHistoryCsv(history, target, details.summaries());
+        else
+            accounts::exportDetailsJson(
+                account, details.size(), [&](qsizetype i) { return details.game(i, db.get()); },
+                target);
         return 0;
     } catch (const platform::LibraryError& e) {
         return fail(e.message());

@@ -80,7 +80,7 @@ void TFBrowserAnalize::ExportHistoryClick() {
         name + QStringLiteral(".csv"), QCoreApplication::translate("Browser", "CSV table (*.csv)"),
         QStringLiteral("csv"));
     if (path.isEmpty()) return;
-    accounts::exportHistoryCsv(history_, path);
+    accounts::exportHistoryCsv(history_, path, details().summaries());
     appendLog(clock_.longTimeText() + QStringLiteral(" Account[ ") + name +
               QStringLiteral(" ] history saved to ") + path);
 }

@@ -71,7 +71,7 @@ std::optional<QList<QStringList>> readCsvWithPython(const QString& path) {
 }
 
 QStringList header() {
-    return QStringList{"Date", "Time"} + fieldNames();
+    return QStringList{"Date", "Time"} + fieldNames() + QStringList{"Played (ISO 8601)"};
 }
 
 }  // namespace
@@ -92,20 +92,31 @@ private slots:
                             "Slots with 0 actions,Slots with 1 actions,Slots with 2 actions,"
                             "Slots with 3 actions,Slots with 4 actions,Slots with 5 actions,"
                             "Slots with 6 actions,Slots with 7 actions,Slots with 8 actions,"
-                            "Slots with 9 or more actions"));
+                            "Slots with 9 or more actions,Played (ISO 8601)"));
         QList<QStringList> expected{header()};
         for (qsizetype row = 1; row < f.history.size(); ++row) {
             const QString line = f.history.line(row);
             QStringList values{line.mid(57, 10), line.mid(69)};
             for (qint16 v : f.history.records()[row].field) values.append(QString::number(v));
+            values.append(QDateTime::fromString(values[0] + ' ' + values[1], "dd.MM.yyyy HH:mm:ss")
+                              .toString(Qt::ISODate));
             expected.append(values);
         }
         QCOMPARE(expected.size(), 6);
-        QCOMPARE(expected[5], (QStringList{"16.03.2026", "09:02:18", "89", "77", "70", "51", "172",
-                                           "9",          "14",       "6",  "0",  "5",  "9",  "9",
-                                           "3",          "1",        "0",  "0",  "0",  "0"}));
+        QCOMPARE(
+            expected[5],
+            (QStringList{"16.03.2026", "09:02:18", "89", "77", "70", "51", "172",
+                         "9",          "14",       "6",  "0",  "5",  "9",  "9",
+                         "3",          "1",        "0",  "0",  "0",  "0",  "2026-03-16T09:02:18"}));
         QCOMPARE(readCsv(bytes), expected);
         if (const auto python = readCsvWithPython("Ivan.csv")) QCOMPARE(*python, expected);
+
+        // A game with details takes its end from them, to the second of its own clock.
+        GameSummary detailed;
+        detailed.game = 5;
+        detailed.endWallMs = wallMsecsOf(QDateTime(QDate(2026, 3, 16), QTime(9, 2, 19, 400)));
+        QCOMPARE(readCsv(historyCsv(f.history, {detailed}))[5].last(),
+                 QStringLiteral("2026-03-16T09:02:19"));
     }
 
     // Dates and times as any locale writes them come back as they were.
@@ -131,7 +142,7 @@ private slots:
         const QList<QStringList> rows = readCsv(WorkingDir::bytes("Ann.csv"));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[1].mid(0, 3), (QStringList{date, time, "20"}));
-        QCOMPARE(rows[1].size(), 20);
+        QCOMPARE(rows[1].size(), 21);
         if (const auto python = readCsvWithPython("Ann.csv")) QCOMPARE(*python, rows);
     }
 
