@@ -2,6 +2,7 @@
 
 #include "game/CaptureSound.h"
 #include "game/Placement.h"
+#include "game/TargetLife.h"
 
 namespace game {
 
@@ -46,25 +47,26 @@ void Game::TargetTick(int k) {
     Sprite& t = target(k);
     const int left = t.spriteLeft(), top = t.spriteTop(), width = t.spriteWidth(),
               height = t.spriteHeight();
-    if (!state_.Shrinking[k]) {
-        if (state_.FreshSpawn[k]) {
-            state_.FreshSpawn[k] = false;
-            const qint64 ms = clock_.gameMsecs();
-            state_.SpawnTime[k] = clock_.gameTimeUnitsAt(ms);
-            eventLog_.appearance(k, state_.WaveSize, QPoint(left + width / 2, top + height / 2),
-                                 ms);
-        }
-        if (width < state_.MaxTargetSize)
+    if (!state_.Shrinking[k] && state_.FreshSpawn[k]) {
+        state_.FreshSpawn[k] = false;
+        const qint64 ms = clock_.gameMsecs();
+        state_.SpawnTime[k] = clock_.gameTimeUnitsAt(ms);
+        eventLog_.appearance(k, state_.WaveSize, QPoint(left + width / 2, top + height / 2), ms);
+    }
+    switch (sizeStep(width, state_.Shrinking[k], state_.MaxTargetSize)) {
+        case SizeStep::Grow:
             t.setSpriteBounds(left - 1, top - 1, width + 2, height + 2);
-        else
+            return;
+        case SizeStep::Turn:
             state_.Shrinking[k] = true;
-        return;
+            return;
+        case SizeStep::Shrink:
+            t.setSpriteBounds(left + 1, top + 1, width - 2, height - 2);
+            return;
+        case SizeStep::PlaceAnew:
+            placeAnew(k);
+            return;
     }
-    if (width > 2) {
-        t.setSpriteBounds(left + 1, top + 1, width - 2, height - 2);
-        return;
-    }
-    placeAnew(k);
 }
 
 void Game::placeAnew(int k) {
@@ -75,11 +77,11 @@ void Game::placeAnew(int k) {
     const qint32 r1 = generator_.draw();
     const qint32 r2 = generator_.draw();
     Sprite& t = target(k);
-    t.setSpriteBounds(placementLeft(r2), placementTop(r1), 2, 2);
+    t.setSpriteBounds(placementLeft(r2), placementTop(r1), kPlacedWidth, kPlacedWidth);
     t.setSpriteVisible(true);
     platform::Timer& timer = targetTimer(k);
-    if (timer.interval() < quint32(state_.RetireInterval)) retire(k);
-    timer.setInterval(timer.interval() - timer.interval() / 10);
+    if (lastLife(timer.interval(), state_.RetireInterval)) retire(k);
+    timer.setInterval(nextLifeInterval(timer.interval()));
 }
 
 void Game::retire(int k) {

@@ -2,28 +2,20 @@
 
 #include <algorithm>
 
+#include "game/TargetLife.h"
+
 namespace game {
 
 namespace {
-
-// Ticks of one life of a target that starts it fresh at this width: it grows by 2 a tick to
-// the full size, turns on the next tick, shrinks by 2 a tick to a dot of 2 or less and is placed
-// anew on the tick after.
-qint64 lifeTicks(qint32 width, qint32 fullSize) {
-    const qint64 grow = width < fullSize ? (fullSize - width + 1) / 2 : 0;
-    const qint64 peak = width + 2 * grow;
-    const qint64 shrink = peak > 2 ? (peak - 2 + 1) / 2 : 0;
-    return grow + 1 + shrink + 1;
-}
 
 // From a target's release to its retirement.
 qint64 targetMsecs(qint32 firstWidth, const GameState& pace) {
     qint64 total = 0;
     qint32 width = firstWidth;
-    for (qint32 interval = pace.StartInterval;; interval -= interval / 10) {
+    for (quint32 interval = quint32(pace.StartInterval);; interval = nextLifeInterval(interval)) {
         total += lifeTicks(width, pace.MaxTargetSize) * interval;
-        width = 2;  // placed anew as a dot of 2
-        if (interval < pace.RetireInterval) return total;
+        width = kPlacedWidth;
+        if (lastLife(interval, pace.RetireInterval)) return total;
     }
 }
 
