@@ -842,6 +842,111 @@ strategy game the training is for</translation>
     </message>
 </context>
 <context>
+    <name>Replay</name>
+    <message>
+        <source>%1 пкс, %2 мс</source>
+        <translation>%1 px, %2 ms</translation>
+    </message>
+    <message>
+        <source>точность</source>
+        <translation>accuracy</translation>
+    </message>
+    <message>
+        <source>захвачено</source>
+        <translation>captured</translation>
+    </message>
+    <message>
+        <source>реакция</source>
+        <translation>reaction</translation>
+    </message>
+    <message>
+        <source>абсолютная реакция</source>
+        <translation>absolute reaction</translation>
+    </message>
+    <message>
+        <source>Total Point</source>
+        <translation>Total Point</translation>
+    </message>
+    <message>
+        <source>динамика действий</source>
+        <translation>action dynamic</translation>
+    </message>
+    <message>
+        <source>динамика захвата</source>
+        <translation>capture dynamic</translation>
+    </message>
+    <message>
+        <source>динамика реакции</source>
+        <translation>reaction dynamic</translation>
+    </message>
+    <message>
+        <source>гистограмма действий</source>
+        <translation>action histogram</translation>
+    </message>
+    <message>
+        <source>Повтор</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Отметка нажатия, мс:</source>
+        <translation>Press mark, ms:</translation>
+    </message>
+    <message>
+        <source>Пробел — играть и пауза
+[ ] — скорость
+← → — 1 с, с Shift 5 с
+, . — предыдущее и следующее нажатие
+Home End — начало и конец
+Щелчок по полосе — туда</source>
+        <translation>Space — play and pause
+[ ] — speed
+← → — 1 s, with Shift 5 s
+, . — previous and next press
+Home End — start and end
+Click the strip — go there</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Играть</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Захваты</source>
+        <translation>Captures</translation>
+    </message>
+    <message>
+        <source>Промахи</source>
+        <translation>Misses</translation>
+    </message>
+    <message>
+        <source>Точность, %</source>
+        <translation>Accuracy, %</translation>
+    </message>
+    <message>
+        <source>Захвачено, %</source>
+        <translation>Captured, %</translation>
+    </message>
+    <message>
+        <source>Медиана реакции, мс</source>
+        <translation>Median reaction, ms</translation>
+    </message>
+    <message>
+        <source>Действий за секунду</source>
+        <translation>Actions per second</translation>
+    </message>
+    <message>
+        <source>Волна %1</source>
+        <translation>Wave %1</translation>
+    </message>
+    <message>
+        <source>События этой игры дают не те цифры, что её запись в истории: %1.</source>
+        <translation>This game's events give other figures than its line in the history: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Sessions</name>
     <message>
         <source>Session</source>
