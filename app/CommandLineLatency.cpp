@@ -1,7 +1,10 @@
 #include "app/CommandLineLatency.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstring>
 
@@ -67,6 +70,12 @@ int latencyTestFromCommandLine(int trials, bool json, std::optional<Language> la
     // Ctrl+C stops the run the way Cancel does, so the pointer is put back.
     platform::onTerminationRequest([&window] { window.cancelRun(); });
     window.show();
+    // The presses start once the window is on the screen, however long the window manager takes.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
+           waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     bool started = false;
     QTimer::singleShot(0, &window, [&] {
         platform::runHandler([&] {
