@@ -842,6 +842,74 @@ strategy game the training is for</translation>
     </message>
 </context>
 <context>
+    <name>Records</name>
+    <message numerus="yes">
+        <source>%n день подряд</source>
+        <translation>
+            <numerusform>%n day in a row</numerusform>
+            <numerusform>%n days in a row</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n дня подряд</source>
+        <translation>
+            <numerusform>%n day in a row</numerusform>
+            <numerusform>%n days in a row</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n дней подряд</source>
+        <translation>
+            <numerusform>%n day in a row</numerusform>
+            <numerusform>%n days in a row</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Total Point</source>
+        <translation>Total Point</translation>
+    </message>
+    <message>
+        <source>точность</source>
+        <translation>accuracy</translation>
+    </message>
+    <message>
+        <source>захвачено</source>
+        <translation>captured</translation>
+    </message>
+    <message>
+        <source>реакция (медиана)</source>
+        <translation>reaction (median)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 мс</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>dd.MM</source>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>Новый рекорд, %1: %2 (был %3, %4)</source>
+        <translation>New best %1: %2 (was %3, %4)</translation>
+    </message>
+    <message>
+        <source>%1: %2, рядом с рекордом %3 (%4)</source>
+        <translation>%1: %2, near the best %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 / %2 сегодня</source>
+        <translation>%1 / %2 today</translation>
+    </message>
+</context>
+<context>
     <name>Replay</name>
     <message>
         <source>%1 пкс, %2 мс</source>

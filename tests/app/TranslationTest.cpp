@@ -127,7 +127,9 @@ private slots:
                 ++messages;
                 const bool unfinished =
                     xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-                const QString english = xml.readElementText();
+                // A count's translation holds its forms as child elements.
+                const QString english =
+                    xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 if (unfinished || english.isEmpty() || isRussian(english))
                     untranslated << context + u'|' + source;
             }

@@ -1,0 +1,98 @@
+#include "accounts/RecordTexts.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+
+namespace accounts {
+
+namespace {
+
+QString recordText(const char* text) {
+    return QCoreApplication::translate("Records", text);
+}
+
+}  // namespace
+
+QString countText(const char* one, const char* few, const char* many, int n) {
+    const int tens = n % 100, units = n % 10;
+    const char* form = (units == 1 && tens != 11)                               ? one
+                       : (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) ? few
+                                                                                : many;
+    return QCoreApplication::translate("Records", form, nullptr, n);
+}
+
+QString figureName(BestFigure figure) {
+    switch (figure) {
+        case BestFigure::TotalPoint:
+            return recordText(QT_TRANSLATE_NOOP("Records", "Total Point"));
+        case BestFigure::Accuracy:
+            return recordText(QT_TRANSLATE_NOOP("Records", "точность"));
+        case BestFigure::CaptureShare:
+            return recordText(QT_TRANSLATE_NOOP("Records", "захвачено"));
+        case BestFigure::Reaction:
+            return recordText(QT_TRANSLATE_NOOP("Records", "реакция (медиана)"));
+    }
+    return {};
+}
+
+QString figureValue(BestFigure figure, qint32 value) {
+    switch (figure) {
+        case BestFigure::TotalPoint:
+            return QString::number(value);
+        case BestFigure::Accuracy:
+        case BestFigure::CaptureShare:
+            return recordText(QT_TRANSLATE_NOOP("Records", "%1 %")).arg(value);
+        case BestFigure::Reaction:
+            return recordText(QT_TRANSLATE_NOOP("Records", "%1 мс")).arg(value);
+    }
+    return {};
+}
+
+QString dayText(Day day, bool withYear) {
+    // The C locale writes the English month names the translation asks for ("14 Dec").
+    const QString format = withYear ? recordText(QT_TRANSLATE_NOOP("Records", "dd.MM.yyyy"))
+                                    : recordText(QT_TRANSLATE_NOOP("Records", "dd.MM"));
+    return QLocale::c().toString(dateOfDay(day), format);
+}
+
+QString bestsLine(const std::vector<BestNews>& news) {
+    QStringList parts;
+    for (const BestNews& n : news) {
+        const QString value = figureValue(n.figure, n.value);
+        const QString before = figureValue(n.figure, n.before.value);
+        const QString day = dayText(n.before.day, false);
+        if (n.set)
+            parts << recordText(QT_TRANSLATE_NOOP("Records", "Новый рекорд, %1: %2 (был %3, %4)"))
+                         .arg(figureName(n.figure), value, before, day);
+        else
+            parts << recordText(QT_TRANSLATE_NOOP("Records", "%1: %2, рядом с рекордом %3 (%4)"))
+                         .arg(figureName(n.figure), value, before, day);
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString streakText(const Streak& streak) {
+    if (streak.days <= 0) return {};
+    return countText(QT_TRANSLATE_N_NOOP("Records", "%n день подряд"),
+                     QT_TRANSLATE_N_NOOP("Records", "%n дня подряд"),
+                     QT_TRANSLATE_N_NOOP("Records", "%n дней подряд"), streak.days);
+}
+
+QString goalProgressText(qint32 gamesToday, qint32 goal) {
+    if (goal <= 0) return {};
+    return recordText(QT_TRANSLATE_NOOP("Records", "%1 / %2 сегодня")).arg(gamesToday).arg(goal);
+}
+
+QString accountLine(const QString& name, const Records& records, Day today, qint32 goal) {
+    if (name.isEmpty()) return {};
+    QStringList parts{name};
+    if (const QString streak = streakText(records.currentStreak(today)); !streak.isEmpty())
+        parts << streak;
+    if (const QString goalText = goalProgressText(records.gamesOn(today), goal);
+        !goalText.isEmpty())
+        parts << goalText;
+    return parts.join(QStringLiteral(" · "));
+}
+
+}  // namespace accounts
