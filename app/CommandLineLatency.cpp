@@ -1,5 +1,6 @@
 #include "app/CommandLineLatency.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -23,20 +24,22 @@ bool asksForLatencyTest(int argc, char** argv) {
     return false;
 }
 
-bool asksForPlatform(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
+// The platform asked for by name (-platform NAME or QT_QPA_PLATFORM); empty when none is.
+QByteArray askedPlatform(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return true;
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+            return QByteArray(argv[i + 1]);
+    return qgetenv("QT_QPA_PLATFORM");
 }
 
 }  // namespace
 
 std::optional<int> latencyTestWithoutDisplay(int argc, char** argv) {
-    // A platform asked for by name starts or fails on its own terms; the window then says
-    // whether it is X11. Without one, Qt would look for X11 or Wayland and abort on neither.
-    if (!asksForLatencyTest(argc, argv) || asksForPlatform(argc, argv)) return std::nullopt;
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return std::nullopt;
+    if (!asksForLatencyTest(argc, argv)) return std::nullopt;
+    // Another platform asked for by name starts on its own terms, and the window then says that
+    // it is not X11. On X11, which the test needs, Qt would abort without a display.
+    const QByteArray platform = askedPlatform(argc, argv);
+    if (!platform.isEmpty() && !platform.startsWith("xcb")) return std::nullopt;
     if (!qEnvironmentVariableIsEmpty("DISPLAY") && latency::x11DisplayAnswers())
         return std::nullopt;
     std::fprintf(stderr, "The latency test needs an X11 display (XTest), and %s.\n",
