@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "accounts/RecordDate.h"
+
 namespace accounts {
 
 namespace {
@@ -59,12 +61,49 @@ void Records::clear() {
 void Records::load(const std::vector<GameSummary>& games) {
     clear();
     days_.reserve(1024);
-    for (const GameSummary& g : games) add(g);
+    for (const GameSummary& g : games) take(g, dayOfWall(g.endWallMs), nullptr);
 }
 
 std::vector<BestNews> Records::add(const GameSummary& game) {
     std::vector<BestNews> news;
-    const Day day = dayOfWall(game.endWallMs);
+    take(game, dayOfWall(game.endWallMs), &news);
+    return news;
+}
+
+void Records::load(const HistoryList& history, const std::vector<GameSummary>& detailed) {
+    clear();
+    days_.reserve(1024);
+    RecordDateReader reader;
+    QByteArray lastDate;  // games come in runs of one date: each run's text is read once
+    std::optional<QDate> date;
+    GameSummary line;
+    line.detailed = false;
+    size_t next = 0;  // the first detailed game not taken yet
+    for (qsizetype row = 1; row < history.size(); ++row) {
+        while (next < detailed.size() && detailed[next].game < row) ++next;
+        if (next < detailed.size() && detailed[next].game == row) {
+            take(detailed[next], dayOfWall(detailed[next].endWallMs), nullptr);
+            ++next;
+            continue;
+        }
+        QByteArrayView tail = history.recordTail(row);
+        if (!tail.startsWith("   ")) continue;
+        tail = tail.sliced(3);
+        const qsizetype gap = tail.indexOf("  ");
+        const QByteArrayView dateUtf8 = gap < 0 ? tail : tail.first(gap);
+        if (dateUtf8 != lastDate || lastDate.isNull()) {
+            lastDate = dateUtf8.toByteArray();
+            date = reader.date(QString::fromUtf8(dateUtf8));
+        }
+        if (!date) continue;
+        const Fields& fields = history.records()[size_t(row)].field;
+        std::copy(fields.begin(), fields.end(), line.fields.begin());
+        line.game = row;
+        take(line, dayOf(*date), nullptr);
+    }
+}
+
+void Records::take(const GameSummary& game, Day day, std::vector<BestNews>* news) {
     ++games_;
     for (int f = 0; f < kBestFigureCount; ++f) {
         const auto figure = BestFigure(f);
@@ -72,12 +111,11 @@ std::vector<BestNews> Records::add(const GameSummary& game) {
         if (!value) continue;
         Best& best = bests_[size_t(f)];
         const bool set = !best.has() || better(figure, *value, best.value);
-        if (best.has() && (set || near(figure, *value, best.value)))
-            news.push_back({figure, *value, best, set});
+        if (news && best.has() && (set || near(figure, *value, best.value)))
+            news->push_back({figure, *value, best, set});
         if (set) best = {*value, game.game, day};
     }
     takeDay(game, day);
-    return news;
 }
 
 void Records::takeDay(const GameSummary& game, Day day) {

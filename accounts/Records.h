@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "accounts/DetailLine.h"
+#include "accounts/HistoryList.h"
 
 namespace accounts {
 
@@ -67,6 +68,11 @@ public:
     // The games in history order, as sessionGames gives them (those without details from their
     // record lines: their reaction is not known and makes no best).
     void load(const std::vector<GameSummary>& games);
+    // The same straight from the history list (row 1 on) and the summaries of its games with
+    // details (in history order): a game without details counts on the date its record line
+    // writes, read in any of the formats accounts/RecordDate.h knows; a line whose date reads in
+    // none is left out. Cheaper than sessionGames: no time of day is read.
+    void load(const HistoryList& history, const std::vector<GameSummary>& detailed);
     void clear();
     // Takes a game that has just ended; returns, in the order of BestFigure, what it set or came
     // near. A figure that had no best yet gives no news.
@@ -88,6 +94,7 @@ public:
     std::vector<PlayDay> lastDays(Day today, int count) const;
 
 private:
+    void take(const GameSummary& game, Day day, std::vector<BestNews>* news);
     void takeDay(const GameSummary& game, Day day);
     void findLongest();
 

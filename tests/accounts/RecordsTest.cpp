@@ -163,14 +163,19 @@ private slots:
         QCOMPARE(r.goalDays(goal), goalDays);
         QCOMPARE(r.goalDays(0), 0);
 
-        // Game by game, as games end, the records come out the same as from one load.
-        Records step;
+        // Game by game, as games end, and straight from the history list, the records come out
+        // the same as from one load of the games.
+        Records step, direct;
         for (const GameSummary& g : kept) step.add(g);
-        QCOMPARE(step.days(), r.days());
-        QCOMPARE(step.longestStreak(), r.longestStreak());
-        QCOMPARE(step.currentStreak(now), s);
-        for (int k = 0; k < kBestFigureCount; ++k)
-            QCOMPARE(step.best(BestFigure(k)), r.best(BestFigure(k)));
+        direct.load(f.history, f.detailed);
+        for (const Records* other : {&step, &direct}) {
+            QCOMPARE(other->games(), r.games());
+            QCOMPARE(other->days(), r.days());
+            QCOMPARE(other->longestStreak(), r.longestStreak());
+            QCOMPARE(other->currentStreak(now), s);
+            for (int k = 0; k < kBestFigureCount; ++k)
+                QCOMPARE(other->best(BestFigure(k)), r.best(BestFigure(k)));
+        }
 
         // The chart's days: every one of the last 30, days without games as zero.
         const std::vector<PlayDay> last = r.lastDays(now, 30);
