@@ -41,6 +41,14 @@ bool isRussian(const QString& s) {
     return s.contains(cyrillic);
 }
 
+// The window's own texts: the main menu's commands it also takes are the main window's.
+QList<VisibleText> ownTexts(QWidget* window) {
+    QList<VisibleText> texts = visibleTexts(window);
+    texts.removeIf(
+        [](const VisibleText& t) { return !t.where.contains(QLatin1String("FLatencyTest")); });
+    return texts;
+}
+
 // Runs a window on a fake probe to its end.
 void runToEnd(LatencyTestWindow& window, const latency::Plan& plan) {
     QSignalSpy ended(&window, &LatencyTestWindow::runEnded);
@@ -91,7 +99,7 @@ private slots:
         QVERIFY2(!isRussian(window->LUnavailable->text()),
                  qPrintable(window->LUnavailable->text()));
         QVERIFY(window->LUnavailable->text().contains(QLatin1String("offscreen")));
-        for (const VisibleText& t : visibleTexts(window))
+        for (const VisibleText& t : ownTexts(window))
             QVERIFY2(!isRussian(t.text), qPrintable(t.where + u' ' + t.text));
         // Esc closes it as Close does.
         QTest::keyClick(window, Qt::Key_Escape);
@@ -145,7 +153,7 @@ private slots:
                                   refresh);
             QVERIFY(window.LNotIncluded->text().contains(
                 QLatin1String("the mouse, USB polling and the display's own delay")));
-            for (const VisibleText& t : visibleTexts(&window))
+            for (const VisibleText& t : ownTexts(&window))
                 QVERIFY2(!isRussian(t.text), qPrintable(t.where + u' ' + t.text));
         } else {
             QVERIFY(meaning.startsWith(QStringLiteral("Щелчок меняет поле Zinkat через 1.1 мс")));
