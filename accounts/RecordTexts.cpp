@@ -56,7 +56,7 @@ QString dayText(Day day, bool withYear) {
     return QLocale::c().toString(dateOfDay(day), format);
 }
 
-QString bestsLine(const std::vector<BestNews>& news) {
+QString bestsLine(const std::vector<BestNews>& news, const QString& separator) {
     QStringList parts;
     for (const BestNews& n : news) {
         const QString value = figureValue(n.figure, n.value);
@@ -69,7 +69,19 @@ QString bestsLine(const std::vector<BestNews>& news) {
             parts << recordText(QT_TRANSLATE_NOOP("Records", "%1: %2, рядом с рекордом %3 (%4)"))
                          .arg(figureName(n.figure), value, before, day);
     }
-    return parts.join(QStringLiteral(" · "));
+    return parts.join(separator);
+}
+
+QString gamesText(qint32 games) {
+    return countText(QT_TRANSLATE_N_NOOP("Records", "%n игра"),
+                     QT_TRANSLATE_N_NOOP("Records", "%n игры"),
+                     QT_TRANSLATE_N_NOOP("Records", "%n игр"), games);
+}
+
+QString daysText(qint32 days) {
+    return countText(QT_TRANSLATE_N_NOOP("Records", "%n день"),
+                     QT_TRANSLATE_N_NOOP("Records", "%n дня"),
+                     QT_TRANSLATE_N_NOOP("Records", "%n дней"), days);
 }
 
 QString streakText(const Streak& streak) {

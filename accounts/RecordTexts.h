@@ -22,7 +22,13 @@ QString dayText(Day day, bool withYear = true);
 
 // The line the statistics window shows at a game's end: the bests the game set or came near,
 // "Новый рекорд Total Point: 187 (был 181, 14.12)"; empty when there are none.
-QString bestsLine(const std::vector<BestNews>& news);
+QString bestsLine(const std::vector<BestNews>& news,
+                  const QString& separator = QStringLiteral(" · "));
+
+// "5 игр", "1 игра".
+QString gamesText(qint32 games);
+// "12 дней", "1 день".
+QString daysText(qint32 days);
 
 // The streak that is alive ("3 дня подряд"); empty without one.
 QString streakText(const Streak& streak);

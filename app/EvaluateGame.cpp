@@ -1,3 +1,4 @@
+#include "accounts/RecordTexts.h"
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/PlayerTexts.h"
 #include "app/Unit1.h"
@@ -16,6 +17,8 @@ void TForm1::evaluateGame() {
          FStatistic->EditCaptureDynamic->text(), FStatistic->EditeactionDynamic->text()},
         FStatistic->ActionHistogram, game_->events());
     FStatistic->showNote(FBrowserAnalize->hasCurrentAccount() ? QString() : notKeptStatistics());
+    FStatistic->showBests(
+        accounts::bestsLine(FBrowserAnalize->lastBestNews(), QStringLiteral("\n")));
     FStatistic->move(left(), top());
     FStatistic->show();
 }

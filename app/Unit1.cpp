@@ -146,6 +146,7 @@ void TForm1::buildField() {
     LNotKept = note("LNotKept", {120, 274, 400, 14}, QColor(0xE0, 0xB0, 0x40));
     platform::bindText(LNotKept, kContext, kNotKeptAtStart);
     LProgress = note("LProgress", {108, 475, 80, 14}, QColor(0x80, 0xE0, 0x80));
+    buildAccountLine();
 
     LVersion = new QLabel(field_);
     LVersion->setObjectName(QStringLiteral("LVersion"));
@@ -228,6 +229,7 @@ void TForm1::buildMenu() {
     Mgame = menu("Mgame", QT_TRANSLATE_NOOP("MainWindow", "Игра"));
     N12 = addItem(Mgame, "N12", QT_TRANSLATE_NOOP("MainWindow", "Старт"), QKS(Qt::CTRL | Qt::Key_G),
                   &TForm1::N12Click);
+    buildDailyGoalMenu();
     N6 = addItem(Mgame, "N6", QT_TRANSLATE_NOOP("MainWindow", "Выход"), QKS(Qt::CTRL | Qt::Key_X),
                  &TForm1::N6Click);
 
@@ -308,6 +310,8 @@ void TForm1::retranslated() {
     LanguageRussian->setChecked(currentLanguage() == Language::Russian);
     LanguageEnglish->setChecked(currentLanguage() == Language::English);
     MemoChangeLog->setPlainText(changeLogText());
+    showDailyGoalTexts();
+    updateAccountLine();
     if (LProgress->isVisibleTo(field_)) showProgress();
     if (FStatistic && !FStatistic->LNote->text().isEmpty())
         FStatistic->showNote(notKeptStatistics());
@@ -428,6 +432,7 @@ void TForm1::showProgress() {
 void TForm1::updateNotKept() {
     const bool kept = FBrowserAnalize && FBrowserAnalize->hasCurrentAccount();
     LNotKept->setVisible(!kept && Bstart->isVisibleTo(field_));
+    updateAccountLine();
 }
 
 bool TForm1::soundCapturedOn() const {

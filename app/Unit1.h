@@ -1,4 +1,5 @@
-// Main window: Unit1.cpp, SettingsStore.cpp, ViewOptions.cpp, EvaluateGame.cpp, FieldControls.h
+// Main window: Unit1.cpp, SettingsStore.cpp, ViewOptions.cpp, EvaluateGame.cpp, FieldControls.h,
+// AccountLine.cpp
 #pragma once
 
 #include <QAction>
@@ -66,6 +67,12 @@ public:
     // Shows or hides the note that games are not kept, as the start picture and the current
     // account stand.
     void updateNotKept();
+    // Shows the current account's name, its streak and today's games against the daily goal
+    // under the start picture while no game runs (app/AccountLine.cpp).
+    void updateAccountLine();
+    // Takes and keeps the daily goal in games (0: none).
+    void chooseDailyGoal(qint32 goal);
+    qint32 DailyGoal = 0;
 
     // Controls.
     platform::Picture* Image3;
@@ -87,6 +94,7 @@ public:
     QLabel* LTransparency;  // names the scroll bar while it is shown
     QLabel* LNotKept;       // games are not kept: no account is current
     QLabel* LProgress;      // the wave and the time left of the game running
+    QLabel* LAccount;       // the current account, its streak of days and today's games
     QPlainTextEdit* MemoChangeLog;
 
     // Menu.
@@ -118,6 +126,8 @@ public:
     QMenu* MLanguage;
     QAction* LanguageRussian;
     QAction* LanguageEnglish;
+    // "Цель на день" in "Игра": no goal, or a number of games, one choice checked.
+    QMenu* MDailyGoal;
 
     // Timers.
     std::unique_ptr<platform::Timer> Tweeker;
@@ -125,6 +135,7 @@ public:
     // The timers size, size2 .. size8 of targets 1 to 8.
     std::array<std::unique_ptr<platform::Timer>, game::kTargetCount> sizeTimers;
     std::unique_ptr<platform::Timer> ProgressTimer;
+    std::unique_ptr<platform::Timer> DayTimer;  // the account's line at the turn of the day
 
     // game::GameView
     void appendStartTimeLine(const QString& line) override;
@@ -150,6 +161,9 @@ private:
     void buildField();
     void buildMenu();
     void buildLanguageMenu();
+    void buildAccountLine();
+    void buildDailyGoalMenu();
+    void showDailyGoalTexts();
     // The design state of the controls that hold the settings, from the settings' table.
     void setSettingDefaults();
     QAction* addItem(QMenu* menu, const char* name, const char* caption,

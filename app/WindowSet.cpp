@@ -23,6 +23,10 @@ WindowSet::WindowSet(const Services& services) {
     QObject::connect(FBrowserAnalize, &TFBrowserAnalize::currentAccountChanged, Form1,
                      &TForm1::updateNotKept);
     Form1->updateNotKept();
+    FBrowserAnalize->setDailyGoal(Form1->DailyGoal);
+    QObject::connect(FBrowserAnalize, &TFBrowserAnalize::recordsChanged, Form1,
+                     &TForm1::updateAccountLine);
+    Form1->updateAccountLine();
     new MenuEverywhere(Form1->actions(), {FLicensing, FAboutMe, FStatistic, FBrowserAnalize},
                        Form1);
 }

@@ -139,6 +139,10 @@ Games played in it: %2. They will be deleted along with it.</translation>
         <source>Write some new account at left-bottom  field and push this</source>
         <translation>Type a new account name in the field at the bottom left and click this</translation>
     </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
 </context>
 <context>
     <name>BrowserCharts</name>
@@ -829,6 +833,14 @@ strategy game the training is for</translation>
         <source>Тест задержки...</source>
         <translation>Latency test...</translation>
     </message>
+    <message>
+        <source>Цель на день</source>
+        <translation>Daily goal</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>QuestionBox</name>
@@ -907,6 +919,104 @@ strategy game the training is for</translation>
     <message>
         <source>%1 / %2 сегодня</source>
         <translation>%1 / %2 today</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n игра</source>
+        <translation>
+            <numerusform>%n game</numerusform>
+            <numerusform>%n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n игры</source>
+        <translation>
+            <numerusform>%n game</numerusform>
+            <numerusform>%n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n игр</source>
+        <translation>
+            <numerusform>%n game</numerusform>
+            <numerusform>%n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n день</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n дня</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n дней</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Рекордов нет: ни один счёт не загружен, или история счёта не прошла проверку (изменена вручную или повреждена). Рекорды считаются только по сохранённым играм.</source>
+        <translation>No records: no account is loaded, or the account's history failed its check (edited by hand or damaged). Records count kept games only.</translation>
+    </message>
+    <message>
+        <source>Рекорд</source>
+        <translation>Best of</translation>
+    </message>
+    <message>
+        <source>Лучшее</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Лучшая игра каждого из последних 30 дней</source>
+        <translation>The best game of each of the last 30 days</translation>
+    </message>
+    <message>
+        <source>№ %1</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>Серия: %1</source>
+        <translation>Streak: %1</translation>
+    </message>
+    <message>
+        <source>Серии нет: сыграйте сегодня, чтобы её начать</source>
+        <translation>No streak: play today to start one</translation>
+    </message>
+    <message>
+        <source>Самая длинная серия: %1, %2</source>
+        <translation>Longest streak: %1, %2</translation>
+    </message>
+    <message>
+        <source>Самая длинная серия: %1, %2 – %3</source>
+        <translation>Longest streak: %1, %2 – %3</translation>
+    </message>
+    <message>
+        <source>Сегодня: %1</source>
+        <translation>Today: %1</translation>
+    </message>
+    <message>
+        <source>Цель на день: %1. Выполнена: %2</source>
+        <translation>Daily goal: %1. Met on: %2</translation>
+    </message>
+    <message>
+        <source>Цель на день не задана (меню «Игра» → «Цель на день»)</source>
+        <translation>No daily goal set (menu "Game" → "Daily goal")</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include "accounts/Sessions.h"
 #include "accounts/ui/BrowserHelpText.h"
+#include "accounts/ui/RecordsTab.h"
 #include "accounts/ui/SessionsTab.h"
 #include "platform/ErrorBox.h"
 #include "platform/ui/Colours.h"
@@ -114,6 +115,7 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
     auto* data = new QWidget;
     buildDataTab(data);
     Sessions = new accounts::SessionsTab;
+    RecordsPage = new accounts::RecordsTab;
     auto* help = new QWidget;
     buildHelpTab(help);
     const struct {
@@ -129,6 +131,7 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
         {chartTab({6}), QT_TRANSLATE_NOOP("Browser", "Total")},
         {chartTab({7}), QT_TRANSLATE_NOOP("Browser", "Dynamic")},
         {Sessions, QT_TRANSLATE_NOOP("Browser", "Sessions")},
+        {RecordsPage, QT_TRANSLATE_NOOP("Browser", "Рекорды")},
         {help, QT_TRANSLATE_NOOP("Browser", "Help")},
     };
     for (const auto& tab : tabs)
@@ -281,6 +284,7 @@ void TFBrowserAnalize::AppendGameRecord(const QStringList& shownFigures,
     // The game is on disk before anything else happens. A failed write is shown here, so the
     // evaluation goes on, and the next save tries again with every game.
     platform::runHandler([this] { commands_->saveFinishedGame(); });
+    takeFinishedGame();
 }
 
 void TFBrowserAnalize::AppendGameRecord(const QStringList& shownFigures,
@@ -288,6 +292,40 @@ void TFBrowserAnalize::AppendGameRecord(const QStringList& shownFigures,
                                         const game::GameEvents& events) {
     commands_->appendGameRecord(shownFigures, histogram, events);
     platform::runHandler([this] { commands_->saveFinishedGame(); });
+    takeFinishedGame();
+}
+
+void TFBrowserAnalize::takeFinishedGame() {
+    lastBestNews_.clear();
+    // A game played while no account is current is not kept and counts for nothing.
+    if (!hasCurrentAccount() || history_.size() <= 1) return;
+    const qsizetype row = history_.size() - 1;
+    const std::vector<accounts::GameSummary>& detailed = details().summaries();
+    accounts::GameSummary game;
+    if (!detailed.empty() && detailed.back().game == row) {
+        game = detailed.back();
+    } else {
+        // Its record line was written by this clock a moment ago.
+        const QDateTime end = clock_.localNow();
+        game.game = row;
+        game.detailed = false;
+        game.startWallMs = game.endWallMs = accounts::wallMsecsOf(end);
+        const accounts::Fields& fields = history_.records()[size_t(row)].field;
+        std::copy(fields.begin(), fields.end(), game.fields.begin());
+    }
+    lastBestNews_ = records_.add(game);
+    showRecords();
+}
+
+void TFBrowserAnalize::setDailyGoal(qint32 goal) {
+    dailyGoal_ = std::max(0, goal);
+    showRecords();
+}
+
+void TFBrowserAnalize::showRecords() {
+    RecordsPage->showRecords(currentRecords(), accounts::dayOf(clock_.localNow().date()),
+                             dailyGoal_);
+    emit recordsChanged();
 }
 
 QString TFBrowserAnalize::currentName() const {
@@ -297,6 +335,13 @@ QString TFBrowserAnalize::currentName() const {
 void TFBrowserAnalize::setCurrentName(const QString& name) {
     EditCurName->setText(name);
     enableExport(!name.isEmpty());
+    // Built once as the account loads, from its kept games; after that game by game.
+    lastBestNews_.clear();
+    if (name.isEmpty())
+        records_.clear();
+    else
+        records_.load(history_, details().summaries());
+    showRecords();
     emit currentAccountChanged(name);
 }
 

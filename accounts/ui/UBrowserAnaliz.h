@@ -14,6 +14,7 @@
 
 #include "accounts/AccountCommands.h"
 #include "accounts/HistoryList.h"
+#include "accounts/Records.h"
 #include "accounts/ui/BrowserCharts.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
@@ -23,6 +24,7 @@
 
 namespace accounts {
 class SessionsTab;
+class RecordsTab;
 }
 
 // The analysis browser: the account manager, the history list and its charts.
@@ -105,12 +107,28 @@ public:
     // "Sessions": the games with details, session by session.
     accounts::SessionsTab* Sessions;
 
+    // "Рекорды": the bests, the streak and the daily goal of the current account.
+    accounts::RecordsTab* RecordsPage;
+    // The current account's records, kept up to date game by game; none while no account is
+    // current (also after a load whose check failed).
+    const accounts::Records* currentRecords() const {
+        return hasCurrentAccount() ? &records_ : nullptr;
+    }
+    // What the game that ended last set or came near of the bests; empty when it was not kept.
+    const std::vector<accounts::BestNews>& lastBestNews() const { return lastBestNews_; }
+    // The daily goal in games, as the main window's setting has it (0: none).
+    void setDailyGoal(qint32 goal);
+    // Shows the records as of now (a new day may have begun).
+    void showRecords();
+
     // "Help".
     QPlainTextEdit* Memo2;
 
 signals:
     // An account became current, or none is (an empty name).
     void currentAccountChanged(const QString& name);
+    // The records changed: an account loaded or went, or a game ended.
+    void recordsChanged();
 
 protected:
     void retranslated() override;
@@ -141,11 +159,15 @@ private:
     void fillCharts(const accounts::RecordList& records) override;
     void clearCharts() override;
     void showSessions();
+    void takeFinishedGame();
 
     platform::Clock& clock_;
     accounts::HistoryList history_;
     accounts::BrowserCharts charts_;
     std::unique_ptr<accounts::AccountCommands> commands_;
+    accounts::Records records_;
+    std::vector<accounts::BestNews> lastBestNews_;
+    qint32 dailyGoal_ = 0;
 };
 
 extern TFBrowserAnalize* FBrowserAnalize;

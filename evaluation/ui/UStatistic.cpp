@@ -480,6 +480,12 @@ void TFStatistic::buildMainTab() {
     LNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     place(LNote, 292, 432, 186, 34);
     LNote->hide();
+    // A kept game's bests where the note would be, in lime: one best a line.
+    LBests = newLabel(TabSheet1, "LBests", QString(), 292, 428, 10, kLime);
+    LBests->setWordWrap(true);
+    LBests->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    place(LBests, 292, 428, 190, 42);
+    LBests->hide();
 }
 
 void TFStatistic::buildActionTab() {
@@ -608,6 +614,12 @@ void TFStatistic::Image1Click() {
 void TFStatistic::showNote(const QString& note) {
     LNote->setText(note);
     LNote->setVisible(!note.isEmpty());
+}
+
+void TFStatistic::showBests(const QString& line) {
+    LBests->setText(line);
+    LBests->setToolTip(line);
+    LBests->setVisible(!line.isEmpty());
 }
 
 void TFStatistic::EvaluateGame(const game::GameState& state) {

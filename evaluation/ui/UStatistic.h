@@ -46,6 +46,9 @@ public:
     // A note under the figures of the main tab (that the game was not kept, and why); an empty
     // note hides it.
     void showNote(const QString& note);
+    // The bests the game set or came near, in the same place (a game not kept has none); an
+    // empty line hides it.
+    void showBests(const QString& line);
 
     // Set by each evaluation; the game record takes the histogram.
     evaluation::ActionHistogramCells ActionHistogram{};
@@ -70,6 +73,7 @@ public:
     QLabel* StaticText1 = nullptr;
     QLabel* STTPoint = nullptr;
     QLabel* LNote = nullptr;
+    QLabel* LBests = nullptr;
     std::array<QLabel*, 16> Label{};  // Label[1] is Label1 ... Label[15] is Label15
     QLineEdit* EditIn = nullptr;
     QLineEdit* EditOut = nullptr;

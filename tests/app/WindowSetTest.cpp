@@ -74,11 +74,11 @@ private slots:
         AppFixture f;
         f.create();
         const QStringList expected{
-            "Image3",     "Image2",        "Image6",       "Image5",   "Image4",    "Bstart",
-            "Panel1",     "Panel2",        "Panel3",       "Panel5",   "Panel6",    "Panel7",
-            "Panel4",     "Panel8",        "Image1",       "Image7",   "Label2",    "Image8",
-            "Image9",     "Image10",       "Image11",      "LNotKept", "LProgress", "LVersion",
-            "ScrollBar1", "LTransparency", "MemoChangeLog"};
+            "Image3",   "Image2",     "Image6",        "Image5",       "Image4",    "Bstart",
+            "Panel1",   "Panel2",     "Panel3",        "Panel5",       "Panel6",    "Panel7",
+            "Panel4",   "Panel8",     "Image1",        "Image7",       "Label2",    "Image8",
+            "Image9",   "Image10",    "Image11",       "LNotKept",     "LProgress", "LAccount",
+            "LVersion", "ScrollBar1", "LTransparency", "MemoChangeLog"};
         QStringList actual;
         for (QObject* child : Form1->field()->children())
             if (auto* w = qobject_cast<QWidget*>(child)) actual << w->objectName();

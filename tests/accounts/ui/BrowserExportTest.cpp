@@ -123,7 +123,7 @@ private slots:
         twoGames(f);
         f.select(QStringLiteral("Ann"));
         const QList<QChartView*> views = f.window->findChildren<QChartView*>();
-        QCOMPARE(views.size(), 7 + 1);
+        QCOMPARE(views.size(), 7 + 2);  // and those of the sessions and the records
         for (QChartView* view : views)
             QVERIFY2(view->findChild<QAction*>(QStringLiteral("SavePicture")),
                      qPrintable(view->objectName()));
