@@ -1,10 +1,16 @@
 // The records of an account of 100,000 games: what a load of the account adds to find its bests,
 // days and streaks from the history (half its games with details), and what a game's end adds.
+//
+//   bench_records --write DIR  writes a data folder with an account "Ivan" of games over the
+//                              last seven weeks up to today, for `zinkat --data DIR`
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <cstdio>
 
+#include "accounts/HistoryFile.h"
 #include "accounts/HistoryList.h"
 #include "accounts/RecordLine.h"
 #include "accounts/Records.h"
@@ -42,10 +48,41 @@ void generate(accounts::HistoryList& history, std::vector<accounts::GameSummary>
     history.setLines(lines);
 }
 
+// Seven weeks of a player who trains most days: a gap now and then, a streak up to today with
+// two games already played today.
+int writeFolder(const QString& dir) {
+    if (!QDir().mkpath(dir + QStringLiteral("/log")) || !QDir::setCurrent(dir)) return 1;
+    QRandomGenerator random(23);
+    const QDate today = QDate::currentDate();
+    QStringList lines{accounts::creationLine(QStringLiteral("Ivan"))};
+    for (int back = 48; back >= 0; --back) {
+        const bool rest = back > 6 && random.bounded(5) == 0;
+        const int games = back == 0 ? 2 : rest ? 0 : random.bounded(1, 8);
+        for (int g = 0; g < games; ++g) {
+            std::array<qint32, accounts::kFieldCount> fields{};
+            fields[0] = random.bounded(80, 99);
+            fields[1] = random.bounded(70, 97);
+            fields[2] = fields[3] = random.bounded(60, 95);
+            fields[4] = std::min(250, 120 + (48 - back) + random.bounded(0, 60));
+            lines << accounts::recordLine(fields, today.addDays(-back).toString(u"dd.MM.yyyy"),
+                                          QTime(18, 4 * g, 7).toString(u"HH:mm:ss"));
+        }
+    }
+    accounts::WriteHistory(lines, QStringLiteral("Ivan"));
+    QFile list(QStringLiteral("profile.ini"));
+    if (!list.open(QIODevice::WriteOnly)) return 1;
+    list.write("Ivan\r\n");
+    std::printf("%s: an account \"Ivan\" of %lld games; start it with zinkat --data %s\n",
+                qPrintable(dir), qlonglong(lines.size() - 1), qPrintable(dir));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--write")
+        return writeFolder(QString::fromLocal8Bit(argv[2]));
     accounts::HistoryList history;
     std::vector<accounts::GameSummary> detailed;
     generate(history, detailed);

@@ -78,6 +78,7 @@ RecordsTab::RecordsTab(QWidget* parent) : QWidget(parent) {
     StreakLabel = newLine(content_, "StreakLabel", kLime);
     StreakLabel->setFont(pixelFont(15, platform::FontStyle::Bold));
     LongestLabel = newLine(content_, "LongestLabel", kAqua);
+    LongestLabel->setWordWrap(true);
     TodayLabel = newLine(content_, "TodayLabel", kLime);
     GoalLabel = newLine(content_, "GoalLabel", kAqua);
     GoalLabel->setWordWrap(true);
@@ -99,6 +100,8 @@ RecordsTab::RecordsTab(QWidget* parent) : QWidget(parent) {
     chart->addSeries(bars);
     dayAxis_ = new QBarCategoryAxis(chart);
     dayAxis_->setLabelsFont(pixelFont(9));
+    // Upright, thirty days' numbers side by side are cut to dots.
+    dayAxis_->setLabelsAngle(-90);
     chart->addAxis(dayAxis_, Qt::AlignBottom);
     bars->attachAxis(dayAxis_);
     pointsAxis_ = chartstyle::addValueAxis(chart, Qt::AlignLeft, QStringLiteral("Total Point"));
@@ -116,8 +119,8 @@ RecordsTab::RecordsTab(QWidget* parent) : QWidget(parent) {
     side->addStretch(1);
     auto* top = new QHBoxLayout;
     top->setSpacing(6);
-    top->addWidget(BestTable, 3);
-    top->addLayout(side, 2);
+    top->addWidget(BestTable, 4);
+    top->addLayout(side, 3);
     auto* inner = new QVBoxLayout(content_);
     inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(4);
