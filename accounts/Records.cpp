@@ -9,7 +9,8 @@ namespace accounts {
 namespace {
 
 constexpr qint64 kDayMsecs = 24 * 60 * 60 * 1000;
-const qint64 kJulianDayOf1970 = QDate(1970, 1, 1).toJulianDay();
+// The Julian day of 1970-01-01, a constant: days are also taken during static initialisation.
+constexpr qint64 kJulianDayOf1970 = 2'440'588;
 
 bool better(BestFigure figure, qint32 value, qint32 than) {
     return lowerIsBetter(figure) ? value < than : value > than;

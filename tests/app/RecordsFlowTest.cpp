@@ -1,9 +1,11 @@
 #include <QFile>
 #include <QTest>
+#include <QTranslator>
 
 #include "AppFixture.h"
 #include "accounts/HistoryFile.h"
 #include "accounts/RecordLine.h"
+#include "accounts/RecordTexts.h"
 #include "accounts/ui/RecordsTab.h"
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/DailyGoal.h"
@@ -166,6 +168,38 @@ private slots:
         // A goal of its own number is a choice of the menu, checked.
         QAction* chosen = Form1->findChild<QAction*>(QStringLiteral("DailyGoal%1").arg(goal));
         QVERIFY(chosen && chosen->isChecked());
+    }
+
+    // In English, counts take the English forms and dates the English months, at once.
+    void speaksEnglish() {
+        using namespace accounts;
+        const Day today = dayOf(QDate(2026, 12, 22));
+        const auto game = [](qsizetype row, Day day) {
+            GameSummary g;
+            g.game = row;
+            g.endWallMs = day * 86'400'000 + 12 * 3'600'000;
+            g.fields[4] = 100;
+            return g;
+        };
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/zinkat_en.qm")));
+        Records r;
+        r.load({game(1, today - 1), game(2, today)});
+        RecordsTab tab;
+        tab.showRecords(&r, today, 1);
+        QCoreApplication::installTranslator(&english);
+        QCoreApplication::processEvents();  // the tab hears of the change
+        QCOMPARE(tab.StreakLabel->text(), QStringLiteral("Streak: 2 days in a row"));
+        QCOMPARE(tab.TodayLabel->text(), QStringLiteral("Today: 1 game / 1"));
+        QCOMPARE(tab.GoalLabel->text(), QStringLiteral("Daily goal: 1 game. Met on: 2 days"));
+        QCOMPARE(platform::figureAt(tab.BestTable, 0, RecordsTab::Date),
+                 QStringLiteral("21 Dec 2026"));  // the first of equal bests
+        QCOMPARE(bestsLine({{BestFigure::TotalPoint, 187, {181, 3, today - 8}, true}}),
+                 QStringLiteral("New best Total Point: 187 (was 181, 14 Dec)"));
+        QCOMPARE(streakText({1, today, today}), QStringLiteral("1 day in a row"));
+        QCoreApplication::removeTranslator(&english);
+        QCoreApplication::processEvents();
+        QCOMPARE(tab.StreakLabel->text(), QStringLiteral("Серия: 2 дня подряд"));
     }
 };
 
