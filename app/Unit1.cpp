@@ -267,6 +267,8 @@ void TForm1::buildMenu() {
                  QKS(Qt::CTRL | Qt::Key_S), &TForm1::N8Click);
     N10 = addItem(Mstatistic, "N10", QT_TRANSLATE_NOOP("MainWindow", "браузер анализа"),
                   QKS(Qt::CTRL | Qt::ALT | Qt::Key_S), &TForm1::N10Click);
+    NReplay = addItem(Mstatistic, "NReplay", QT_TRANSLATE_NOOP("MainWindow", "повтор последней игры"),
+                      QKS(Qt::CTRL | Qt::Key_R), &TForm1::NReplayClick);
     AutoPreLoadOnStart =
         addItem(Mstatistic, "AutoPreLoadOnStart",
                 QT_TRANSLATE_NOOP("MainWindow", "автозагрузка при старте"), {}, nullptr, true);

@@ -51,6 +51,7 @@ public:
     void ProFileManegerClick();
     void N8Click();
     void N10Click();
+    void NReplayClick();  // the replay of the last game (app/ReplayOpening.cpp)
     void N4Click();
     void N1Click();
     void NLatencyClick();
@@ -118,6 +119,7 @@ public:
     QAction* SoundReward;
     QAction* N8;
     QAction* N10;
+    QAction* NReplay;  // "повтор последней игры"
     QAction* AutoPreLoadOnStart;
     QAction* N4;
     QAction* N1;

@@ -2,6 +2,7 @@
 
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/MenuEverywhere.h"
+#include "app/ReplayOpening.h"
 #include "app/ULic.h"
 #include "app/Uaboutme.h"
 #include "app/Unit1.h"
@@ -27,12 +28,22 @@ WindowSet::WindowSet(const Services& services) {
     QObject::connect(FBrowserAnalize, &TFBrowserAnalize::recordsChanged, Form1,
                      &TForm1::updateAccountLine);
     Form1->updateAccountLine();
-    new MenuEverywhere(Form1->actions(), {FLicensing, FAboutMe, FStatistic, FBrowserAnalize},
-                       Form1);
+    FReplay = new ReplayWindow(*services.clock, *services.timers);
+    QObject::connect(FStatistic, &TFStatistic::replayRequested, Form1,
+                     [] { platform::runHandler(openLastReplay); });
+    QObject::connect(FBrowserAnalize, &TFBrowserAnalize::replayRequested, Form1, [](qsizetype i) {
+        platform::runHandler([i] {
+            if (const auto game = FBrowserAnalize->detailedGame(i)) openReplay(*game);
+        });
+    });
+    new MenuEverywhere(Form1->actions(),
+                       {FLicensing, FAboutMe, FStatistic, FBrowserAnalize, FReplay}, Form1);
 }
 
 WindowSet::~WindowSet() {
     using platform::runHandler;
+    delete FReplay;
+    FReplay = nullptr;
     runHandler([] { FBrowserAnalize->FormDestroy(); });
     delete FBrowserAnalize;
     FBrowserAnalize = nullptr;

@@ -143,6 +143,14 @@ Games played in it: %2. They will be deleted along with it.</translation>
         <source>Рекорды</source>
         <translation>Records</translation>
     </message>
+    <message>
+        <source>Повтор игры</source>
+        <translation>Replay game</translation>
+    </message>
+    <message>
+        <source>Эта игра сыграна до того, как стали сохраняться её клики: её повтора нет.</source>
+        <translation>This game was played before its clicks were kept: it has no replay.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserCharts</name>
@@ -841,6 +849,10 @@ strategy game the training is for</translation>
         <source>нет</source>
         <translation>none</translation>
     </message>
+    <message>
+        <source>повтор последней игры</source>
+        <translation>replay of the last game</translation>
+    </message>
 </context>
 <context>
     <name>QuestionBox</name>
@@ -1121,7 +1133,7 @@ Click the strip — go there</translation>
     </message>
     <message>
         <source>События этой игры дают не те цифры, что её запись в истории: %1.</source>
-        <translation>This game's events give other figures than its line in the history: %1.</translation>
+        <translation>This game&apos;s events give other figures than its line in the history: %1.</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1533,10 @@ per 10 time units changes (its trend)</translation>
     <message>
         <source>captured, %</source>
         <translation>captured, %</translation>
+    </message>
+    <message>
+        <source>Повтор</source>
+        <translation>Replay</translation>
     </message>
 </context>
 </TS>

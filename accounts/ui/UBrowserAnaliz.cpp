@@ -1,5 +1,6 @@
 #include "accounts/ui/UBrowserAnaliz.h"
 
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -213,6 +214,37 @@ void TFBrowserAnalize::buildDataTab(QWidget* tab) {
     LB_BrowData->setModel(&history_);
     Image4 = place(new platform::Picture(tab, "Image4", QStringLiteral("browser_data.jpg"), true),
                    "Image4", 517, 8, 160, 353);
+    // A game of the list is replayed by a double-click or by the button beside the list.
+    BReplay = place(new QPushButton(tab), "BReplay", 525, 331, 144, 24);
+    bindText(BReplay, kContext, QT_TRANSLATE_NOOP("Browser", "Повтор игры"));
+    BReplay->raise();
+    connect(BReplay, &QPushButton::clicked, this,
+            [this] { replayRow(LB_BrowData->currentIndex().row()); });
+    connect(LB_BrowData, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { replayRow(index.row()); });
+}
+
+qsizetype TFBrowserAnalize::detailIndexOfRow(int row) const {
+    const std::vector<accounts::GameSummary>& games = details().summaries();
+    auto it = std::lower_bound(games.begin(), games.end(), qsizetype(row),
+                               [](const accounts::GameSummary& g, qsizetype r) { return g.game < r; });
+    return it != games.end() && it->game == row && it->detailed ? it - games.begin() : -1;
+}
+
+QString TFBrowserAnalize::noDetailsLine() {
+    return QCoreApplication::translate(
+        "Browser", "Эта игра сыграна до того, как стали сохраняться её клики: её повтора нет.");
+}
+
+void TFBrowserAnalize::replayRow(int row) {
+    if (row < 1) return;  // the creation line, or nothing chosen
+    platform::runHandler([&] {
+        const qsizetype i = detailIndexOfRow(row);
+        if (i < 0)
+            appendLog(noDetailsLine());
+        else
+            emit replayRequested(i);
+    });
 }
 
 QWidget* TFBrowserAnalize::chartTab(std::initializer_list<int> charts) {

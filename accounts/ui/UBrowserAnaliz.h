@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTabWidget>
@@ -98,6 +99,7 @@ public:
 
     // "Data".
     QListView* LB_BrowData;
+    QPushButton* BReplay;  // the replay of the game chosen in the list
     platform::Picture* Image4;
 
     // The charts and their series; Chart(3) is Chart3, Series(1) is Series1.
@@ -124,11 +126,19 @@ public:
     // "Help".
     QPlainTextEdit* Memo2;
 
+    // The index in details() of the game at a row of the history list (1: the first game), or
+    // -1 when that game has no details.
+    qsizetype detailIndexOfRow(int row) const;
+    // The line that tells a game without details cannot be replayed.
+    static QString noDetailsLine();
+
 signals:
     // An account became current, or none is (an empty name).
     void currentAccountChanged(const QString& name);
     // The records changed: an account loaded or went, or a game ended.
     void recordsChanged();
+    // The player asked for the replay of game i of details().
+    void replayRequested(qsizetype i);
 
 protected:
     void retranslated() override;
@@ -136,6 +146,7 @@ protected:
 private:
     void buildProfileTab(QWidget* tab);
     void buildDataTab(QWidget* tab);
+    void replayRow(int row);
     QWidget* chartTab(std::initializer_list<int> charts);
     void buildHelpTab(QWidget* tab);
     void buildExport();

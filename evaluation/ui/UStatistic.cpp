@@ -418,6 +418,11 @@ void TFStatistic::buildMainTab() {
     place(Image1, 485, 432, 44, 30);
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setOnClick([this] { Image1Click(); });
+    BReplay = new QPushButton(TabSheet1);
+    BReplay->setObjectName(QStringLiteral("BReplay"));
+    platform::bindText(BReplay, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Повтор"));
+    place(BReplay, 214, 436, 74, 24);
+    connect(BReplay, &QPushButton::clicked, this, &TFStatistic::replayRequested);
 
     newFigureGroup(TabSheet1,
                    {"GBAccure", QT_TRANSLATE_NOOP("Statistic", "Точность кликов"), "Label1",

@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <array>
 
@@ -90,6 +91,7 @@ public:
     QProgressBar* ProgressBarNONcaptured = nullptr;
     QProgressBar* PBreaction = nullptr;
     QProgressBar* PBreactionAbsolute = nullptr;
+    QPushButton* BReplay = nullptr;  // the replay of the game shown
 
     // Tab "action/sec".
     QChartView* Chart1 = nullptr;
@@ -124,6 +126,9 @@ public:
     WavesTab* TabWaves = nullptr;
     ReactionsTab* TabReactions = nullptr;
     FieldMapView* TabMap = nullptr;
+
+signals:
+    void replayRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
