@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/CommandLineExport.h"
+#include "app/CommandLineLatency.h"
 #include "app/DataFolder.h"
 #include "app/Language.h"
 #include "app/ProgramServices.h"
@@ -33,6 +34,17 @@ Parsed parseCommandLine(QCommandLineParser& parser, const QStringList& arguments
                                      "does, then end: FORMAT is csv (the history) or json (every "
                                      "game's details). Arguments: ACCOUNT FILE."),
                       QStringLiteral("FORMAT")});
+    parser.addOption({QStringLiteral("latency-test"),
+                      QStringLiteral("Measure how long a click takes to change Zinkat's field on "
+                                     "this X11 display, against a bare widget, print the figures "
+                                     "and end (2 without X11). Keeps nothing.")});
+    parser.addOption({QStringLiteral("trials"),
+                      QStringLiteral("With --latency-test: N measured trials of each, after 20 "
+                                     "warm-up trials (300 unless given)."),
+                      QStringLiteral("N"), QStringLiteral("300")});
+    parser.addOption({QStringLiteral("json"),
+                      QStringLiteral("With --latency-test: print one JSON object of the figures "
+                                     "in ms instead of the table.")});
     parser.addOption({QStringLiteral("lang"),
                       QStringLiteral("Show the interface in LANG: ru (Russian) or en (English), "
                                      "instead of the language chosen in the menu or the "
@@ -64,6 +76,18 @@ Parsed parseCommandLine(QCommandLineParser& parser, const QStringList& arguments
                      "ACCOUNT FILE\n");
         return Parsed::Fail;
     }
+    if (parser.isSet(QStringLiteral("latency-test"))) {
+        bool number = false;
+        const int trials = parser.value(QStringLiteral("trials")).toInt(&number);
+        if (!number || trials < 1 || trials > 100000) {
+            std::fprintf(stderr, "--trials needs a whole number from 1 to 100000, not '%s'\n",
+                         qPrintable(parser.value(QStringLiteral("trials"))));
+            return Parsed::Fail;
+        }
+    } else if (parser.isSet(QStringLiteral("trials")) || parser.isSet(QStringLiteral("json"))) {
+        std::fprintf(stderr, "--trials and --json go with --latency-test\n");
+        return Parsed::Fail;
+    }
     return Parsed::Run;
 }
 
@@ -91,6 +115,10 @@ int runProgram(const QStringList& arguments) {
         case Parsed::Run:
             break;
     }
+    if (parser.isSet(QStringLiteral("latency-test")))
+        return latencyTestFromCommandLine(parser.value(QStringLiteral("trials")).toInt(),
+                                          parser.isSet(QStringLiteral("json")),
+                                          languageFromCode(parser.value(QStringLiteral("lang"))));
     const QString path =
         QDir::cleanPath(QDir::current().absoluteFilePath(chosenDataFolder(parser)));
     if (parser.isSet(QStringLiteral("export")))
