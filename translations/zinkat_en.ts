@@ -976,7 +976,7 @@ strategy game the training is for</translation>
     </message>
     <message>
         <source>Рекордов нет: ни один счёт не загружен, или история счёта не прошла проверку (изменена вручную или повреждена). Рекорды считаются только по сохранённым играм.</source>
-        <translation>No records: no account is loaded, or the account's history failed its check (edited by hand or damaged). Records count kept games only.</translation>
+        <translation>No records: no account is loaded, or the account&apos;s history failed its check (edited by hand or damaged). Records count kept games only.</translation>
     </message>
     <message>
         <source>Рекорд</source>
@@ -1023,12 +1023,12 @@ strategy game the training is for</translation>
         <translation>Today: %1</translation>
     </message>
     <message>
-        <source>Цель на день: %1. Выполнена: %2</source>
-        <translation>Daily goal: %1. Met on: %2</translation>
+        <source>Цель на день не задана (меню «Игра» → «Цель на день»)</source>
+        <translation>No daily goal set (menu &quot;Game&quot; → &quot;Daily goal&quot;)</translation>
     </message>
     <message>
-        <source>Цель на день не задана (меню «Игра» → «Цель на день»)</source>
-        <translation>No daily goal set (menu "Game" → "Daily goal")</translation>
+        <source>Цель на день: %1. Выполнена: %2 (зелёные столбцы)</source>
+        <translation>Daily goal: %1. Met on: %2 (green bars)</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,8 @@ RecordsTab::RecordsTab(QWidget* parent) : QWidget(parent) {
     DayBests->setObjectName(QStringLiteral("DayBests"));
     DayBests->setColor(kBarColour);
     DayBests->setBorderColor(kBarColour.darker(140));
+    // A day that met the daily goal stands out in lime.
+    DayBests->setSelectedColor(kLime);
     bars->append(DayBests);
     chart->addSeries(bars);
     dayAxis_ = new QBarCategoryAxis(chart);
@@ -187,7 +189,8 @@ void RecordsTab::show() {
     TodayLabel->setText(text(QT_TRANSLATE_NOOP("Records", "Сегодня: %1")).arg(gamesText(today)) +
                         (goal_ > 0 ? QStringLiteral(" / %1").arg(goal_) : QString()));
     GoalLabel->setText(
-        goal_ > 0 ? text(QT_TRANSLATE_NOOP("Records", "Цель на день: %1. Выполнена: %2"))
+        goal_ > 0 ? text(QT_TRANSLATE_NOOP("Records",
+                                           "Цель на день: %1. Выполнена: %2 (зелёные столбцы)"))
                         .arg(gamesText(goal_), daysText(r.goalDays(goal_)))
                   : text(QT_TRANSLATE_NOOP("Records",
                                            "Цель на день не задана (меню «Игра» → «Цель на "
@@ -205,6 +208,11 @@ void RecordsTab::show() {
     }
     DayBests->remove(0, DayBests->count());
     DayBests->append(values);
+    QList<int> goalMet;
+    for (int i = 0; i < int(days.size()); ++i)
+        if (goal_ > 0 && days[size_t(i)].games >= goal_) goalMet << i;
+    DayBests->deselectAllBars();
+    DayBests->selectBars(goalMet);
     dayAxis_->setCategories(labels);
     chartstyle::fitAxis(pointsAxis_, 0, std::max(high, 10), 6);
 }

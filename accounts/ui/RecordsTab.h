@@ -35,7 +35,9 @@ public:
     QLabel* TodayLabel = nullptr;
     QLabel* GoalLabel = nullptr;
     QChartView* DaysChart = nullptr;
-    QBarSet* DayBests = nullptr;  // one bar a day, the oldest first; 0 on a day without games
+    // One bar a day, the oldest first; 0 on a day without games; the days that met the goal
+    // selected.
+    QBarSet* DayBests = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -191,7 +191,8 @@ private slots:
         QCoreApplication::processEvents();  // the tab hears of the change
         QCOMPARE(tab.StreakLabel->text(), QStringLiteral("Streak: 2 days in a row"));
         QCOMPARE(tab.TodayLabel->text(), QStringLiteral("Today: 1 game / 1"));
-        QCOMPARE(tab.GoalLabel->text(), QStringLiteral("Daily goal: 1 game. Met on: 2 days"));
+        QCOMPARE(tab.GoalLabel->text(),
+                 QStringLiteral("Daily goal: 1 game. Met on: 2 days (green bars)"));
         QCOMPARE(platform::figureAt(tab.BestTable, 0, RecordsTab::Date),
                  QStringLiteral("21 Dec 2026"));  // the first of equal bests
         QCOMPARE(bestsLine({{BestFigure::TotalPoint, 187, {181, 3, today - 8}, true}}),

@@ -57,13 +57,15 @@ private slots:
         QCOMPARE(tab.LongestLabel->text(),
                  QStringLiteral("Самая длинная серия: 3 дня, 20.12.2026 – 22.12.2026"));
         QCOMPARE(tab.TodayLabel->text(), QStringLiteral("Сегодня: 1 игра / 2"));
-        QCOMPARE(tab.GoalLabel->text(), QStringLiteral("Цель на день: 2 игры. Выполнена: 1 день"));
+        QCOMPARE(tab.GoalLabel->text(),
+                 QStringLiteral("Цель на день: 2 игры. Выполнена: 1 день (зелёные столбцы)"));
 
         QCOMPARE(tab.DayBests->count(), RecordsTab::kChartDays);
         QCOMPARE(tab.DayBests->at(29), 120.0);  // today
         QCOMPARE(tab.DayBests->at(28), 170.0);  // yesterday's better game
         QCOMPARE(tab.DayBests->at(27), 150.0);
         for (int i = 0; i < 27; ++i) QCOMPARE(tab.DayBests->at(i), 0.0);
+        QCOMPARE(tab.DayBests->selectedBars(), QList<int>{28});  // the goal of 2 met
 
         // No goal; a day later the streak still lives, two days later it is over.
         tab.showRecords(&r, kToday + 1, 0);
@@ -72,7 +74,8 @@ private slots:
         QVERIFY(tab.GoalLabel->text().startsWith(QStringLiteral("Цель на день не задана")));
         tab.showRecords(&r, kToday + 2, 0);
         QVERIFY(tab.StreakLabel->text().startsWith(QStringLiteral("Серии нет")));
-        QCOMPARE(tab.DayBests->at(26), 170.0);  // two days back now
+        QCOMPARE(tab.DayBests->at(26), 170.0);            // two days back now
+        QVERIFY(tab.DayBests->selectedBars().isEmpty());  // no goal
 
         // An account without games: every best empty, nothing to chart.
         Records none;
