@@ -485,11 +485,12 @@ void TFStatistic::buildMainTab() {
     LNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     place(LNote, 292, 432, 186, 34);
     LNote->hide();
-    // A kept game's bests where the note would be, in lime: one best a line.
-    LBests = newLabel(TabSheet1, "LBests", QString(), 292, 428, 10, kLime);
+    // A kept game's bests where the note would be, in lime and small enough for two of them;
+    // the hint holds them all.
+    LBests = newLabel(TabSheet1, "LBests", QString(), 292, 426, 9, kLime);
     LBests->setWordWrap(true);
     LBests->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    place(LBests, 292, 428, 190, 42);
+    place(LBests, 292, 426, 190, 46);
     LBests->hide();
 }
 
