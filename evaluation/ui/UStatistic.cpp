@@ -421,7 +421,8 @@ void TFStatistic::buildMainTab() {
     BReplay = new QPushButton(TabSheet1);
     BReplay->setObjectName(QStringLiteral("BReplay"));
     platform::bindText(BReplay, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Повтор"));
-    place(BReplay, 214, 436, 74, 24);
+    // On the foot of the logo: the row below holds the Total Point, its notes and the Ok.
+    place(BReplay, 122, 398, 74, 24);
     connect(BReplay, &QPushButton::clicked, this, &TFStatistic::replayRequested);
 
     newFigureGroup(TabSheet1,
