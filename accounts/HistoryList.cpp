@@ -82,9 +82,7 @@ bool HistoryList::holdsRecord(qsizetype row, const std::array<qint32, kFieldCoun
                               QByteArrayView dateUtf8, QByteArrayView timeUtf8) const {
     if (row < 0 || row >= size() || (tailStart_[row] & kWholeLine)) return false;
     if (!std::equal(fields.begin(), fields.end(), records_[row].field.begin())) return false;
-    const qsizetype from = tailStart_[row];
-    const QByteArrayView tail(tails_.constData() + from, tailEnd(row) - from);
-    // "   date  time"
+    const QByteArrayView tail = recordTail(row);  // "   date  time"
     return tail.size() == 3 + dateUtf8.size() + 2 + timeUtf8.size() && tail.startsWith("   ") &&
            tail.sliced(3, dateUtf8.size()) == dateUtf8 &&
            tail.sliced(3 + dateUtf8.size(), 2) == "  " && tail.endsWith(timeUtf8);
@@ -94,12 +92,6 @@ QByteArrayView HistoryList::recordTail(qsizetype row) const {
     if (row < 0 || row >= size() || (tailStart_[row] & kWholeLine)) return {};
     const qsizetype from = tailStart_[row];
     return QByteArrayView(tails_.constData() + from, tailEnd(row) - from);
-}
-
-QString HistoryList::timeTextOf(qsizetype row) const {
-    const QString text = line(row);
-    const qsizetype gap = text.indexOf(QStringLiteral("  "), kParsedChars + 3);
-    return gap < 0 ? QString() : text.mid(gap + 2);
 }
 
 QStringList HistoryList::lines() const {

@@ -43,8 +43,6 @@ public:
     // its text.
     bool holdsRecord(qsizetype row, const std::array<qint32, kFieldCount>& fields,
                      QByteArrayView dateUtf8, QByteArrayView timeUtf8) const;
-    // The time text of a record line: what follows the date and its two blanks.
-    QString timeTextOf(qsizetype row) const;
     // What follows a record line's 54 digits, as UTF-8, without a copy; empty for a line that is
     // no record line.
     QByteArrayView recordTail(qsizetype row) const;

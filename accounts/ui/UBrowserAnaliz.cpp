@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "accounts/RecordDate.h"
 #include "accounts/Sessions.h"
 #include "accounts/ui/BrowserHelpText.h"
 #include "accounts/ui/RecordsTab.h"
@@ -443,7 +444,10 @@ void TFBrowserAnalize::fillCharts(const accounts::RecordList& records) {
 void TFBrowserAnalize::showSessions() {
     // Every game of the history, those without details from their record lines.
     Sessions->showGames(accounts::sessionGames(history_, details().summaries()),
-                        [this](qsizetype row) { return history_.timeTextOf(row); });
+                        [this](qsizetype row) {
+                            const auto texts = accounts::recordLineTexts(history_.line(row));
+                            return texts ? texts->time : QString();
+                        });
 }
 
 void TFBrowserAnalize::clearCharts() {

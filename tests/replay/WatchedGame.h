@@ -6,6 +6,7 @@
 
 #include "game/GameFixture.h"
 #include "replay/Replay.h"
+#include "support/PlayedGame.h"
 
 // A whole game on virtual time with a scripted player who moves the pointer every 8 ms, presses
 // three appearances of four once grown to a size that differs by appearance, and presses the
@@ -28,9 +29,7 @@ inline WatchedGame watchGame() {
     WatchedGame w;
     GameFixture f;
     f.game->StartGame();
-    std::array<bool, 9> fresh = f.state().FreshSpawn, captured{};
-    int appearances = 0;
-    std::array<int, 9> appearanceOf{};
+    ScriptedPresses player(f.state());
     auto rectOf = [](const game::Sprite& s) {
         return QRect(s.spriteLeft(), s.spriteTop(), s.spriteWidth(), s.spriteHeight());
     };
@@ -54,22 +53,12 @@ inline WatchedGame watchGame() {
     f.runToEnd([&] {
         const qint64 now = f.clock.gameMsecs();
         for (int k = 1; k <= 8; ++k) {
-            game::PlainSprite& s = f.sprite(k);
-            if (fresh[k] && !f.state().FreshSpawn[k]) {
-                appearanceOf[k] = ++appearances;
-                captured[k] = false;
-            }
-            fresh[k] = f.state().FreshSpawn[k];
-            if (s.spriteVisible() && !captured[k] && appearanceOf[k] % 4 != 0 &&
-                s.spriteWidth() >= 9 + 7 * ((appearanceOf[k] * 5) % 7)) {
-                const QPoint at(s.spriteLeft() + s.spriteWidth() / 2 + k - 4,
-                                s.spriteTop() + s.spriteHeight() / 2 + 2);
-                w.captures.push_back({now, at, rectOf(s)});
-                f.game->aim(game::AimSample::Kind::Press, at);
-                f.game->CaptureTarget(k, at);
-                f.game->aim(game::AimSample::Kind::Release, at);
-                captured[k] = true;
-            }
+            const std::optional<QPoint> at = player.pressNow(f, k);
+            if (!at) continue;
+            w.captures.push_back({now, *at, rectOf(f.sprite(k))});
+            f.game->aim(game::AimSample::Kind::Press, *at);
+            f.game->CaptureTarget(k, *at);
+            f.game->aim(game::AimSample::Kind::Release, *at);
         }
         std::vector<replay::ShownTarget>& shown = w.shown[now];
         shown.clear();

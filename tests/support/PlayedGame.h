@@ -1,9 +1,39 @@
 #pragma once
 
 #include <QDateTime>
+#include <array>
+#include <optional>
 
 #include "game/GameEvents.h"
 #include "game/GameFixture.h"
+
+// The scripted player's choice of presses: three appearances of four, each pressed near its
+// centre once grown to a size that differs by appearance. Asked after every tick.
+class ScriptedPresses {
+public:
+    explicit ScriptedPresses(const game::GameState& state) : fresh_(state.FreshSpawn) {}
+
+    // Where to press target k now, or nothing; a press it gives counts as made.
+    std::optional<QPoint> pressNow(GameFixture& f, int k) {
+        const game::PlainSprite& s = f.sprite(k);
+        if (fresh_[k] && !f.state().FreshSpawn[k]) {
+            appearanceOf_[k] = ++appearances_;
+            captured_[k] = false;
+        }
+        fresh_[k] = f.state().FreshSpawn[k];
+        if (!s.spriteVisible() || captured_[k] || appearanceOf_[k] % 4 == 0 ||
+            s.spriteWidth() < 9 + 7 * ((appearanceOf_[k] * 5) % 7))
+            return std::nullopt;
+        captured_[k] = true;
+        return QPoint(s.spriteLeft() + s.spriteWidth() / 2 + k - 4,
+                      s.spriteTop() + s.spriteHeight() / 2 + 2);
+    }
+
+private:
+    std::array<bool, 9> fresh_, captured_{};
+    std::array<int, 9> appearanceOf_{};
+    int appearances_ = 0;
+};
 
 // A whole game on virtual time with a scripted player: three appearances of four are pressed
 // near their centre once grown to a size that differs by target, and the bare field is pressed
@@ -16,9 +46,7 @@ struct PlayedGame {
 inline PlayedGame playGame(QDateTime start = QDateTime(QDate(2026, 3, 14), QTime(12, 0))) {
     GameFixture f(start);
     f.game->StartGame();
-    std::array<bool, 9> fresh = f.state().FreshSpawn, captured{};
-    int appearances = 0;
-    std::array<int, 9> appearanceOf{};
+    ScriptedPresses player(f.state());
     auto presses = f.scheduler.createTimer();
     presses->setInterval(2500);
     presses->setHandler([&] {
@@ -27,20 +55,9 @@ inline PlayedGame playGame(QDateTime start = QDateTime(QDate(2026, 3, 14), QTime
     });
     presses->setEnabled(true);
     f.runToEnd([&] {
-        for (int k = 1; k <= 8; ++k) {
-            game::PlainSprite& s = f.sprite(k);
-            if (fresh[k] && !f.state().FreshSpawn[k]) {
-                appearanceOf[k] = ++appearances;
-                captured[k] = false;
-            }
-            fresh[k] = f.state().FreshSpawn[k];
-            if (s.spriteVisible() && !captured[k] && appearanceOf[k] % 4 != 0 &&
-                s.spriteWidth() >= 9 + 7 * ((appearanceOf[k] * 5) % 7)) {
-                f.game->CaptureTarget(k, QPoint(s.spriteLeft() + s.spriteWidth() / 2 + k - 4,
-                                                s.spriteTop() + s.spriteHeight() / 2 + 2));
-                captured[k] = true;
-            }
-        }
+        for (int k = 1; k <= 8; ++k)
+            if (const std::optional<QPoint> at = player.pressNow(f, k))
+                f.game->CaptureTarget(k, *at);
     });
     return {f.state(), f.game->events()};
 }
