@@ -1135,6 +1135,22 @@ Click the strip — go there</translation>
         <source>События этой игры дают не те цифры, что её запись в истории: %1.</source>
         <translation>This game&apos;s events give other figures than its line in the history: %1.</translation>
     </message>
+    <message>
+        <source>−5 с</source>
+        <translation>−5 s</translation>
+    </message>
+    <message>
+        <source>−1 с</source>
+        <translation>−1 s</translation>
+    </message>
+    <message>
+        <source>+1 с</source>
+        <translation>+1 s</translation>
+    </message>
+    <message>
+        <source>+5 с</source>
+        <translation>+5 s</translation>
+    </message>
 </context>
 <context>
     <name>Sessions</name>
