@@ -27,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
-constexpr auto kPollPeriod = microseconds(100);
+constexpr auto kPollPeriod = microseconds(50);
 // The pointer's move onto a subject reaches the program before the press does.
 constexpr auto kSettle = milliseconds(15);
 constexpr int kSampleSide = 4;  // pixels read at the centre of a subject
