@@ -31,7 +31,8 @@ void prepareApplication() {
     platform::installFaceStandIns();
 }
 
-ProgramServices::ProgramServices(const QStringList& soundFolders) : sound_(soundFolders) {
+ProgramServices::ProgramServices(const QStringList& soundFolders)
+    : sound_(soundFolders, &timers_) {
     services_.clock = &clock_;
     services_.timers = &timers_;
     services_.sound = &sound_;

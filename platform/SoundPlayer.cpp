@@ -1,6 +1,12 @@
 #include "platform/SoundPlayer.h"
 
+#include <algorithm>
+
 namespace platform {
+
+int clampedVolume(qint64 percent) {
+    return int(std::clamp<qint64>(percent, 0, kMaxVolume));
+}
 
 QStringList knownSoundFiles() {
     return {QStringLiteral("sound\\hit.wav"),          QStringLiteral("sound\\miss.wav"),

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <thread>
 
 namespace platform {
 
@@ -12,15 +13,33 @@ namespace {
 constexpr int kChannel = 0;
 // Samples per mixing buffer: small, so a sound starts within about 12 ms of its request.
 constexpr int kChunkSamples = 512;
+
+struct DeviceSpec {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    bool operator==(const DeviceSpec&) const = default;
+};
+
+int mixerLevel(int percent) {
+    return (percent * MIX_MAX_VOLUME + kMaxVolume / 2) / kMaxVolume;
+}
 }  // namespace
 
 struct SdlSoundPlayer::Impl {
     bool audioInit = false;
+    bool hasDevice = false;
     bool deviceOpen = false;
+    int volume = kDefaultVolume;
+    DeviceSpec decodedFor;  // the chunks are in this format
     QStringList baseFolders;
     // Every file asked for, decoded; nullptr for one that is missing or cannot be decoded, so
     // it is not looked for again on every request.
     QHash<QString, Mix_Chunk*> chunks;
+    std::unique_ptr<Timer> idle;
+    // A close runs here: it waits for the mixing thread to end, up to a buffer's time, which the
+    // window's thread does not wait for. Every other call of the mixer waits for it first.
+    std::thread closing;
 
     Mix_Chunk* chunk(const QString& file) {
         const auto found = chunks.constFind(file);
@@ -39,41 +58,116 @@ struct SdlSoundPlayer::Impl {
         chunks.insert(file, decoded);
         return decoded;
     }
+
+    void freeChunks() {
+        for (Mix_Chunk* c : std::as_const(chunks))
+            if (c) Mix_FreeChunk(c);
+        chunks.clear();
+    }
+
+    void settle() {
+        if (closing.joinable()) closing.join();
+    }
+
+    static DeviceSpec openSpec() {
+        DeviceSpec spec;
+        Mix_QuerySpec(&spec.frequency, &spec.format, &spec.channels);
+        return spec;
+    }
+
+    bool open() {
+        settle();
+        if (deviceOpen) return true;
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0)
+            return false;
+        deviceOpen = true;
+        Mix_AllocateChannels(1);
+        Mix_Volume(-1, mixerLevel(volume));
+        // Another device may have come since (headphones): decoded again for its format.
+        const DeviceSpec spec = openSpec();
+        if (!(spec == decodedFor)) {
+            freeChunks();
+            decodedFor = spec;
+            for (const QString& file : knownSoundFiles()) chunk(file);
+        }
+        idle->setEnabled(true);
+        return true;
+    }
+
+    void closeWhenQuiet() {
+        if (!deviceOpen) {
+            idle->setEnabled(false);
+            return;
+        }
+        if (Mix_Playing(kChannel)) return;  // looked at again after another quiet spell
+        deviceOpen = false;
+        idle->setEnabled(false);
+        closing = std::thread([] { Mix_CloseAudio(); });
+    }
 };
 
-SdlSoundPlayer::SdlSoundPlayer(QStringList baseFolders) : impl_(std::make_unique<Impl>()) {
+SdlSoundPlayer::SdlSoundPlayer(QStringList baseFolders, TimerFactory* timers)
+    : impl_(std::make_unique<Impl>()) {
     impl_->baseFolders = std::move(baseFolders);
+    QtTimerFactory loopTimers;
+    impl_->idle = (timers ? timers : &loopTimers)->createTimer();
+    impl_->idle->setInterval(kIdleCloseMs);
+    impl_->idle->setHandler([this] { impl_->closeWhenQuiet(); });
     // Audio brings up SDL's event system too; leave Ctrl+C and termination signals to Qt.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     impl_->audioInit = true;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) return;
-    impl_->deviceOpen = true;
-    Mix_AllocateChannels(1);
-    for (const QString& file : knownSoundFiles()) impl_->chunk(file);
+    // Opened at once to decode every file for the device; it closes when the start stays quiet.
+    impl_->hasDevice = impl_->open();
 }
 
 SdlSoundPlayer::~SdlSoundPlayer() {
+    impl_->settle();
     if (impl_->deviceOpen) {
         Mix_HaltChannel(-1);
-        for (Mix_Chunk* c : std::as_const(impl_->chunks))
-            if (c) Mix_FreeChunk(c);
         Mix_CloseAudio();
     }
+    impl_->freeChunks();
     if (impl_->audioInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlSoundPlayer::play(const QString& file, PlayMode mode) {
-    if (!impl_->deviceOpen) return;
+    if (!impl_->hasDevice) return;
+    // A known file that did not decode stays silent without waking the device.
+    const auto known = impl_->chunks.constFind(file);
+    if (known != impl_->chunks.cend() && !known.value()) return;
+    if (!impl_->open()) return;  // the device went away: silent until it is back
     Mix_Chunk* c = impl_->chunk(file);
     if (!c) return;  // a file that cannot play changes nothing, not even a playing sound
     if (mode == PlayMode::NoStop && Mix_Playing(kChannel)) return;
     Mix_HaltChannel(kChannel);
     Mix_PlayChannel(kChannel, c, 0);
+    // The quiet spell counts from the newest sound.
+    impl_->idle->setEnabled(false);
+    impl_->idle->setEnabled(true);
+}
+
+void SdlSoundPlayer::setVolume(int percent) {
+    impl_->volume = clampedVolume(percent);
+    impl_->settle();
+    if (impl_->deviceOpen) Mix_Volume(-1, mixerLevel(impl_->volume));
+}
+
+int SdlSoundPlayer::volume() const {
+    return impl_->volume;
 }
 
 bool SdlSoundPlayer::hasDevice() const {
+    return impl_->hasDevice;
+}
+
+bool SdlSoundPlayer::isDeviceOpen() const {
     return impl_->deviceOpen;
+}
+
+int SdlSoundPlayer::mixerVolume() const {
+    if (!impl_->deviceOpen) return -1;
+    return Mix_Volume(kChannel, -1);
 }
 
 QString SdlSoundPlayer::playing() const {

@@ -1,3 +1,5 @@
+#include <SDL_mixer.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -5,6 +7,7 @@
 #include <QtEndian>
 #include <cmath>
 
+#include "platform/VirtualScheduler.h"
 #include "platform/sound/SdlSoundPlayer.h"
 #include "support/Files.h"
 #include "support/TestRegistry.h"
@@ -84,6 +87,79 @@ private slots:
         player.play(QStringLiteral("sound\\extra.wav"), PlayMode::Plain);
         QCOMPARE(player.playing(), QStringLiteral("sound\\extra.wav"));
         QVERIFY(player.isLoaded(QStringLiteral("sound\\extra.wav")));
+    }
+
+    // The device closes after a quiet spell, never under a sound, and the next sound opens it
+    // again and plays.
+    void idleDeviceClosesAndComesBack() {
+        InFolder folder;
+        writeTone(QStringLiteral("sound/hit.wav"), 300);
+        const QString hit = QStringLiteral("sound\\hit.wav");
+        platform::VirtualScheduler time;
+        SdlSoundPlayer player({QStringLiteral(".")}, &time);
+        QVERIFY(player.isDeviceOpen());
+        time.advance(SdlSoundPlayer::kIdleCloseMs - 1);
+        QVERIFY(player.isDeviceOpen());
+        time.advance(1);
+        QVERIFY(!player.isDeviceOpen());
+        QVERIFY(player.playing().isEmpty());
+
+        player.play(hit, PlayMode::NoStop);
+        QVERIFY(player.isDeviceOpen());
+        QCOMPARE(player.playing(), hit);
+        // Still playing when the spell ends: it stays open for another.
+        time.advance(SdlSoundPlayer::kIdleCloseMs);
+        QVERIFY(player.isDeviceOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(player.playing().isEmpty(), 5000);
+        time.advance(SdlSoundPlayer::kIdleCloseMs);
+        QVERIFY(!player.isDeviceOpen());
+
+        // A sound counts the spell afresh.
+        player.play(hit, PlayMode::Plain);
+        time.advance(SdlSoundPlayer::kIdleCloseMs / 2);
+        player.play(hit, PlayMode::Plain);
+        QTRY_VERIFY_WITH_TIMEOUT(player.playing().isEmpty(), 5000);
+        time.advance(SdlSoundPlayer::kIdleCloseMs / 2 + 1);
+        QVERIFY(player.isDeviceOpen());
+        time.advance(SdlSoundPlayer::kIdleCloseMs);
+        QVERIFY(!player.isDeviceOpen());
+
+        // A file that cannot play does not wake the device.
+        player.play(QStringLiteral("sound\\miss.wav"), PlayMode::Plain);
+        QVERIFY(!player.isDeviceOpen());
+    }
+
+    void volume_data() {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("mixer");
+        QTest::newRow("silent") << 0 << 0 << 0;
+        QTest::newRow("half") << 50 << 50 << 64;
+        QTest::newRow("full") << 100 << 100 << MIX_MAX_VOLUME;
+        QTest::newRow("below") << -20 << 0 << 0;
+        QTest::newRow("above") << 250 << 100 << MIX_MAX_VOLUME;
+    }
+
+    // The level reaches the mixer at once, and again when the device opens after an idle close.
+    void volume() {
+        QFETCH(int, asked);
+        QFETCH(int, percent);
+        QFETCH(int, mixer);
+        InFolder folder;
+        writeTone(QStringLiteral("sound/hit.wav"), 100);
+        platform::VirtualScheduler time;
+        SdlSoundPlayer player({QStringLiteral(".")}, &time);
+        QCOMPARE(player.volume(), platform::kDefaultVolume);
+        QCOMPARE(player.mixerVolume(), MIX_MAX_VOLUME);
+        player.setVolume(asked);
+        QCOMPARE(player.volume(), percent);
+        QCOMPARE(player.mixerVolume(), mixer);
+        time.advance(SdlSoundPlayer::kIdleCloseMs);
+        QVERIFY(!player.isDeviceOpen());
+        player.setVolume(asked == 100 ? 0 : 100);
+        player.setVolume(asked);  // while closed
+        player.play(QStringLiteral("sound\\hit.wav"), PlayMode::Plain);
+        QCOMPARE(player.mixerVolume(), mixer);
     }
 
     void noAudioDeviceIsHarmless() {
