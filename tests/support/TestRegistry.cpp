@@ -15,6 +15,11 @@ int runRegisteredTests(int argc, char** argv) {
     bool known = false;
     for (const auto& make : registry())
         known = known || (only && qstrcmp(make()->metaObject()->className(), only) == 0);
+    // A name that is no class must not quietly run every class in its place.
+    if (only && only[0] != '-' && !known) {
+        qWarning("No test class %s here", only);
+        return 1;
+    }
     int failures = 0;
     for (const auto& make : registry()) {
         auto test = make();
