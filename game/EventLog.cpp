@@ -3,11 +3,11 @@
 namespace game {
 
 void EventLog::startGame(const QDateTime& start, qint64 msBeforeStart) {
+    before_ = std::move(events_);
+    releaseWaveBefore_ = releaseWave_;
+    appearanceWaveBefore_ = appearanceWave_;
+    events_ = GameEvents{};
     events_.start = start;
-    events_.appearances.clear();
-    events_.captures.clear();
-    events_.misses.clear();
-    events_.path.clear();
     // A room of a full game, so that no event of it moves the vectors; the path of a game at
     // 1,000 Hz moves its vector a few times.
     events_.appearances.reserve(288);
@@ -17,6 +17,17 @@ void EventLog::startGame(const QDateTime& start, qint64 msBeforeStart) {
     releaseWave_.fill(0);
     appearanceWave_.fill(0);
     for (qint64& ms : appearanceStart_) ms -= msBeforeStart;
+    // On the new game's scale, as a game after an abandoned one measures from it.
+    appearanceStartBefore_ = appearanceStart_;
+}
+
+void EventLog::abandonGame() {
+    running_ = false;
+    events_ = std::move(before_);
+    before_ = GameEvents{};
+    releaseWave_ = releaseWaveBefore_;
+    appearanceWave_ = appearanceWaveBefore_;
+    appearanceStart_ = appearanceStartBefore_;
 }
 
 void EventLog::release(int target, int wave) {

@@ -26,11 +26,19 @@ public:
     void aim(AimSample::Kind kind, QPoint at, qint64 ms);
     // The game is over: the pointer is no longer kept.
     void endGame() { running_ = false; }
+    // The game running is thrown away: the events of the game before it are the last again.
+    void abandonGame();
 
     const GameEvents& events() const { return events_; }
 
 private:
     GameEvents events_;
+    // The game before the one running and the per-target marks it left, kept until this one
+    // ends or is abandoned.
+    GameEvents before_;
+    std::array<int, kTargetCount + 1> releaseWaveBefore_{};
+    std::array<int, kTargetCount + 1> appearanceWaveBefore_{};
+    std::array<qint64, kTargetCount + 1> appearanceStartBefore_{};
     // Per target (index 0 unused): the wave of its last release in this game (0: released in an
     // earlier game), and the wave and start of its current appearance.
     std::array<int, kTargetCount + 1> releaseWave_{};

@@ -17,6 +17,15 @@ void Game::connectTimers() {
 }
 
 void Game::StartGame() {
+    beforeStart_.state = state_;
+    beforeStart_.generator = generator_;
+    for (int k = 1; k <= kTargetCount; ++k) {
+        const Sprite& t = target(k);
+        beforeStart_.bounds[k - 1] =
+            QRect(t.spriteLeft(), t.spriteTop(), t.spriteWidth(), t.spriteHeight());
+    }
+    beforeStart_.pauseMsecs = timers_.tweekerOn->interval();
+    beforeStart_.waveEnteredMsecs = waveEnteredMsecs_;
     view_.appendStartTimeLine(clock_.longTimeText());
     timers_.tweekerOn->setInterval(kPauseAtStartMsecs);
     const qint64 msBeforeStart = clock_.gameMsecs();
@@ -40,7 +49,30 @@ void Game::StartGame() {
     Sprite& first = target(1);
     first.setSpriteBounds(first.spriteLeft(), first.spriteTop(), 1, 1);
     timers_.tweeker->setEnabled(true);
+    running_ = true;
     view_.setStartPictureVisible(false);
+}
+
+void Game::abandon() {
+    if (!running_) return;
+    running_ = false;
+    eventLog_.abandonGame();
+    lastPress_.reset();
+    timers_.tweeker->setEnabled(false);
+    timers_.tweekerOn->setEnabled(false);
+    timers_.tweekerOn->setInterval(beforeStart_.pauseMsecs);
+    for (int k = 1; k <= kTargetCount; ++k) {
+        targetTimer(k).setEnabled(false);
+        Sprite& t = target(k);
+        t.setSpriteVisible(false);
+        const QRect& r = beforeStart_.bounds[k - 1];
+        t.setSpriteBounds(r.left(), r.top(), r.width(), r.height());
+    }
+    state_ = beforeStart_.state;
+    generator_ = beforeStart_.generator;
+    waveEnteredMsecs_ = beforeStart_.waveEnteredMsecs;
+    view_.setScoreCaption(QString::number(state_.CapturedCount) + u' ');
+    view_.setStartPictureVisible(true);
 }
 
 void Game::TargetTick(int k) {
@@ -100,6 +132,7 @@ void Game::retire(int k) {
 }
 
 void Game::endGame() {
+    running_ = false;
     eventLog_.endGame();
     view_.setStartPictureVisible(true);
     for (int k = 1; k <= kTargetCount; ++k) targetTimer(k).setEnabled(false);

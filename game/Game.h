@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <optional>
@@ -45,6 +46,12 @@ public:
     void connectTimers();
 
     void StartGame();
+    // Whether a game runs: from its start to its end.
+    bool running() const { return running_; }
+    // Throws the running game away: its timers stop and the start picture comes back; nothing of
+    // it is evaluated, and the state, the targets, the placements and the events are again as
+    // they were before it started, so the next game runs as if it never had.
+    void abandon();
     void TargetTick(int k);
     void TweekerTimer();
     void TweekerONTimer();
@@ -92,6 +99,16 @@ private:
         qint64 ms;
     };
     std::optional<Press> lastPress_;
+    bool running_ = false;
+    // What a start changes, as it was before the start, for an abandon to put back.
+    struct BeforeStart {
+        GameState state;
+        PlacementGenerator generator;
+        std::array<QRect, kTargetCount> bounds;
+        quint32 pauseMsecs = 0;
+        qint64 waveEnteredMsecs = 0;
+    };
+    BeforeStart beforeStart_;
 };
 
 }  // namespace game
