@@ -261,6 +261,7 @@ void TForm1::buildMenu() {
                         nullptr, true);
     SoundReward = addItem(MSound, "SoundReward", QT_TRANSLATE_NOOP("MainWindow", "награды"), {},
                           nullptr, true);
+    buildVolumeMenu();
 
     Mstatistic = menu("Mstatistic", QT_TRANSLATE_NOOP("MainWindow", "статистика"));
     N8 = addItem(Mstatistic, "N8", QT_TRANSLATE_NOOP("MainWindow", "окно статистики"),
@@ -313,6 +314,7 @@ void TForm1::retranslated() {
     LanguageEnglish->setChecked(currentLanguage() == Language::English);
     MemoChangeLog->setPlainText(changeLogText());
     showDailyGoalTexts();
+    showVolumeTexts();
     updateAccountLine();
     if (LProgress->isVisibleTo(field_)) showProgress();
     if (FStatistic && !FStatistic->LNote->text().isEmpty())

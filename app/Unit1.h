@@ -1,5 +1,5 @@
 // Main window: Unit1.cpp, SettingsStore.cpp, ViewOptions.cpp, EvaluateGame.cpp, FieldControls.h,
-// AccountLine.cpp
+// AccountLine.cpp, VolumeMenu.cpp
 #pragma once
 
 #include <QAction>
@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSlider>
 #include <array>
 #include <memory>
 
@@ -74,6 +75,9 @@ public:
     // Takes and keeps the daily goal in games (0: none).
     void chooseDailyGoal(qint32 goal);
     qint32 DailyGoal = 0;
+    // Applies the sounds' volume in percent (0 to 100) at once and keeps it (app/VolumeMenu.cpp).
+    void chooseVolume(int percent);
+    int SoundVolume = 100;
 
     // Controls.
     platform::Picture* Image3;
@@ -117,6 +121,9 @@ public:
     QAction* SoundCaptured;
     QAction* SoundMiss;
     QAction* SoundReward;
+    QMenu* MVolume;  // "громкость: N %" in "Звуки": a slider of 0 to 100 %
+    QSlider* VolumeSlider;
+    QLabel* VolumeLevel;
     QAction* N8;
     QAction* N10;
     QAction* NReplay;  // "повтор последней игры"
@@ -165,6 +172,8 @@ private:
     void buildLanguageMenu();
     void buildAccountLine();
     void buildDailyGoalMenu();
+    void buildVolumeMenu();
+    void showVolumeTexts();
     void showDailyGoalTexts();
     // The design state of the controls that hold the settings, from the settings' table.
     void setSettingDefaults();

@@ -853,6 +853,14 @@ strategy game the training is for</translation>
         <source>повтор последней игры</source>
         <translation>replay of the last game</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>громкость: %1</source>
+        <translation>volume: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuestionBox</name>

@@ -1,0 +1,72 @@
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QWidgetAction>
+
+#include "app/SoundVolume.h"
+#include "app/Unit1.h"
+#include "platform/ErrorBox.h"
+
+// "громкость" in the menu "Звуки": a slider of 0 to 100 % inside the menu, so the level is
+// tried and heard without a window of its own.
+
+void TForm1::buildVolumeMenu() {
+    SoundVolume = storedSoundVolume(services_.storeFile);
+    services_.sound->setVolume(SoundVolume);
+    MSound->addSeparator();
+    MVolume = MSound->addMenu(QString());
+    MVolume->setObjectName(QStringLiteral("MVolume"));
+    auto* row = new QWidget(MVolume);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(8, 4, 8, 4);
+    VolumeSlider = new QSlider(Qt::Horizontal, row);
+    VolumeSlider->setObjectName(QStringLiteral("VolumeSlider"));
+    VolumeSlider->setRange(0, platform::kMaxVolume);
+    VolumeSlider->setSingleStep(5);
+    VolumeSlider->setPageStep(10);
+    VolumeSlider->setMinimumWidth(140);
+    VolumeSlider->setValue(SoundVolume);
+    VolumeLevel = new QLabel(row);
+    VolumeLevel->setObjectName(QStringLiteral("VolumeLevel"));
+    // Wide enough for "100 %", so the slider does not move as the figure grows.
+    VolumeLevel->setMinimumWidth(
+        VolumeLevel->fontMetrics().horizontalAdvance(QStringLiteral("100 %")) + 4);
+    VolumeLevel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(VolumeSlider);
+    layout->addWidget(VolumeLevel);
+    auto* action = new QWidgetAction(MVolume);
+    action->setDefaultWidget(row);
+    MVolume->addAction(action);
+    // Heard at once while the slider moves; kept when it is let go, not at every step of a drag.
+    connect(VolumeSlider, &QSlider::valueChanged, this, [this](int percent) {
+        platform::runHandler([this, percent] {
+            if (VolumeSlider->isSliderDown()) {
+                SoundVolume = percent;
+                services_.sound->setVolume(percent);
+                showVolumeTexts();
+            } else {
+                chooseVolume(percent);
+            }
+        });
+    });
+    connect(VolumeSlider, &QSlider::sliderReleased, this,
+            [this] { platform::runHandler([this] { chooseVolume(VolumeSlider->value()); }); });
+    showVolumeTexts();
+}
+
+void TForm1::showVolumeTexts() {
+    const QString level = QCoreApplication::translate("MainWindow", "%1 %").arg(SoundVolume);
+    MVolume->setTitle(QCoreApplication::translate("MainWindow", "громкость: %1").arg(level));
+    VolumeLevel->setText(level);
+}
+
+void TForm1::chooseVolume(int percent) {
+    SoundVolume = platform::clampedVolume(percent);
+    services_.sound->setVolume(SoundVolume);
+    if (VolumeSlider->value() != SoundVolume) {
+        const QSignalBlocker quiet(VolumeSlider);
+        VolumeSlider->setValue(SoundVolume);
+    }
+    showVolumeTexts();
+    // Kept at once, as the daily goal is.
+    storeSoundVolume(services_.storeFile, SoundVolume);
+}
