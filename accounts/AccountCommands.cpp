@@ -307,12 +307,16 @@ void AccountCommands::appendGameRecord(const QStringList& shownFigures,
 void AccountCommands::appendGameRecord(const QStringList& shownFigures,
                                        const std::array<qint32, 10>& histogram,
                                        const game::GameEvents& events) {
+    appendGameRecord(gameFields(shownFigures, histogram), events);
+}
+
+void AccountCommands::appendGameRecord(const std::array<qint32, kFieldCount>& fields,
+                                       const game::GameEvents& events) {
     GameDetail detail;
     detail.dateText = clock_.shortDateText();
     detail.timeText = clock_.longTimeText();
     detail.end = clock_.localNow();
-    const QString line =
-        recordLine(gameFields(shownFigures, histogram), detail.dateText, detail.timeText);
+    const QString line = recordLine(fields, detail.dateText, detail.timeText);
     history_.append(line);
     detail.game = history_.size() - 1;
     detail.fields = storedFields(line);

@@ -66,6 +66,8 @@ public:
     void appendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram);
     void appendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram,
                           const game::GameEvents& events);
+    void appendGameRecord(const std::array<qint32, kFieldCount>& fields,
+                          const game::GameEvents& events);
     // Keeps the current account's games at the end of a game: first the games' database takes
     // the new game (one transaction), then the history file is written; the lists stay in
     // memory as they are, and the games are charted with the new one. Without a current

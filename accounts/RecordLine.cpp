@@ -1,5 +1,6 @@
 #include "accounts/RecordLine.h"
 
+#include "evaluation/GameFigures.h"
 #include "platform/Errors.h"
 
 namespace accounts {
@@ -16,6 +17,13 @@ QString formatThreeDigits(qint32 value) {
 
 qint32 clampTotalPoint(qint32 totalPoint) {
     return totalPoint < 0 || totalPoint > 250 ? 0 : totalPoint;
+}
+
+std::array<qint32, kFieldCount> recordFields(const evaluation::GameFigures& figures) {
+    static_assert(evaluation::kRecordedFigures == kFieldCount);
+    std::array<qint32, kFieldCount> fields = evaluation::recordedFigures(figures);
+    fields[kTotalPointField] = clampTotalPoint(fields[kTotalPointField]);
+    return fields;
 }
 
 std::array<qint32, kFieldCount> gameFields(const QStringList& shownFigures,

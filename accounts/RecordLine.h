@@ -6,6 +6,10 @@
 
 #include "accounts/HistoryRecord.h"
 
+namespace evaluation {
+struct GameFigures;
+}
+
 namespace accounts {
 
 // A value as its three digits: "000" for anything below 1 or above 999, never its last digits.
@@ -13,6 +17,9 @@ QString formatThreeDigits(qint32 value);
 
 // A Total Point outside 0..250 is stored as 0.
 qint32 clampTotalPoint(qint32 totalPoint);
+
+// The 18 fields of a game's record line, from its figures as the statistics window shows them.
+std::array<qint32, kFieldCount> recordFields(const evaluation::GameFigures& figures);
 
 // The 18 fields of a game: the eight shown figures read back as integers (throws
 // platform::ConvertError for a text that is none), then the ten histogram cells.

@@ -3,19 +3,16 @@
 #include "app/PlayerTexts.h"
 #include "app/Unit1.h"
 #include "evaluation/GameAnalysis.h"
+#include "evaluation/GameFigures.h"
 #include "evaluation/ui/UStatistic.h"
 
-// The end of a game: figures into the statistics window, the record into the history, and the
-// window shown over the main window.
+// The end of a game: its figures computed once, shown by the statistics window and kept in the
+// history as the same numbers; the window shown over the main window.
 void TForm1::evaluateGame() {
-    FStatistic->EvaluateGame(game_->state());
+    const evaluation::GameFigures figures = evaluation::evaluateFigures(game_->state());
+    FStatistic->showFigures(figures);
     FStatistic->ShowGameAnalysis(game_->events(), evaluation::analyseGame(game_->events()));
-    FBrowserAnalize->AppendGameRecord(
-        {FStatistic->EditIn->text(), FStatistic->Editcaptured->text(),
-         FStatistic->Editreaction->text(), FStatistic->EditreactionA->text(),
-         FStatistic->STTPoint->text(), FStatistic->EditAccureDynamic->text(),
-         FStatistic->EditCaptureDynamic->text(), FStatistic->EditeactionDynamic->text()},
-        FStatistic->ActionHistogram, game_->events());
+    FBrowserAnalize->AppendGameRecord(figures, game_->events());
     FStatistic->showNote(FBrowserAnalize->hasCurrentAccount() ? QString() : notKeptStatistics());
     FStatistic->showBests(
         accounts::bestsLine(FBrowserAnalize->lastBestNews(), QStringLiteral("\n")));

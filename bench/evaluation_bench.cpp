@@ -21,6 +21,7 @@
 #include "app/Unit1.h"
 #include "app/WindowSet.h"
 #include "evaluation/GameAnalysis.h"
+#include "evaluation/GameFigures.h"
 #include "evaluation/ui/UStatistic.h"
 #include "platform/Clock.h"
 #include "platform/ErrorBox.h"
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
         FStatistic->PageControl1->setCurrentIndex(1 + i % 3);
         QApplication::processEvents();
         timer.start();
-        FStatistic->EvaluateGame(state);
+        FStatistic->showFigures(evaluation::evaluateFigures(state));
         evaluation.push_back(double(timer.nsecsElapsed()) / 1e6);
         // And what follows in the event loop: the charts' layout and the repaint of the tab.
         QApplication::processEvents();
@@ -150,7 +151,7 @@ int main(int argc, char** argv) {
         FStatistic->PageControl1->setCurrentIndex(5 + i % 3);
         QApplication::processEvents();
         timer.start();
-        FStatistic->EvaluateGame(played.state);
+        FStatistic->showFigures(evaluation::evaluateFigures(played.state));
         const evaluation::GameAnalysis analysis = evaluation::analyseGame(played.events);
         FStatistic->ShowGameAnalysis(played.events, analysis);
         analysed.push_back(double(timer.nsecsElapsed()) / 1e6);

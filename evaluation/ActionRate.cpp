@@ -10,6 +10,10 @@ qint32 actionHistogramLength(const ActionHistogramCells& cells) {
     return kActionHistogramCells;
 }
 
+SeriesPoints actionHistogramBars(const ActionHistogramCells& cells, qint32 length) {
+    return {kFigureRed, std::vector<qint32>(cells.begin(), cells.begin() + length)};
+}
+
 ActionRateFigures EvaluateActionRate(const game::GameState& state) {
     ActionRateFigures f;
     const SlotCounts perSlot = CountCapturesPerSlot(state, kActionSlotWidth);
@@ -17,8 +21,7 @@ ActionRateFigures EvaluateActionRate(const game::GameState& state) {
         ++f.ActionHistogram[std::min(perSlot.captures[i], kActionHistogramCells - 1)];
     f.ActionHistogramLength = actionHistogramLength(f.ActionHistogram);
     f.perSlot = slotSeries(perSlot);
-    f.bars = {kFigureRed, std::vector<qint32>(f.ActionHistogram.begin(),
-                                              f.ActionHistogram.begin() + f.ActionHistogramLength)};
+    f.bars = actionHistogramBars(f.ActionHistogram, f.ActionHistogramLength);
     return f;
 }
 

@@ -18,6 +18,9 @@ using ActionHistogramCells = std::array<qint32, kActionHistogramCells>;
 // cells; 10 (every cell shown) when there is no such pair.
 qint32 actionHistogramLength(const ActionHistogramCells& cells);
 
+// The bars of Series9: cells 0..length - 1, red.
+SeriesPoints actionHistogramBars(const ActionHistogramCells& cells, qint32 length);
+
 struct ActionRateFigures {
     ActionHistogramCells ActionHistogram{};
     qint32 ActionHistogramLength = 0;

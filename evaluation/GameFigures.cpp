@@ -24,4 +24,34 @@ GameFigures evaluateFigures(const game::GameState& state) {
     return f;
 }
 
+RecordedFigures recordedFigures(const GameFigures& f) {
+    RecordedFigures r{f.accuracy.part,
+                      f.captureRate.rate.part,
+                      f.reaction.reaction,
+                      f.reaction.absolute,
+                      f.reaction.totalPoint,
+                      f.actionRate.perSlot.dynamic,
+                      f.captureRate.perSlot.dynamic,
+                      f.reaction.dynamic};
+    for (int i = 0; i < kActionHistogramCells; ++i)
+        r[size_t(kShownFigures + i)] = f.actionRate.ActionHistogram[size_t(i)];
+    return r;
+}
+
+void takeRecordedFigures(GameFigures& f, const RecordedFigures& record) {
+    f.accuracy = {record[0], 100 - record[0]};
+    f.captureRate.rate = {record[1], 100 - record[1]};
+    f.reaction.reaction = record[2];
+    f.reaction.absolute = record[3];
+    f.reaction.totalPoint = record[4];
+    f.actionRate.perSlot.dynamic = record[5];
+    f.captureRate.perSlot.dynamic = record[6];
+    f.reaction.dynamic = record[7];
+    ActionRateFigures& a = f.actionRate;
+    for (int i = 0; i < kActionHistogramCells; ++i)
+        a.ActionHistogram[size_t(i)] = record[size_t(kShownFigures + i)];
+    a.ActionHistogramLength = actionHistogramLength(a.ActionHistogram);
+    a.bars = actionHistogramBars(a.ActionHistogram, a.ActionHistogramLength);
+}
+
 }  // namespace evaluation

@@ -25,17 +25,7 @@ game::GameState stateOfEvents(const game::GameEvents& events, const game::GameSt
 }
 
 RecordFigures recordFiguresOf(const game::GameEvents& events) {
-    const evaluation::GameFigures f = evaluation::evaluateFigures(stateOfEvents(events));
-    RecordFigures r{f.accuracy.part,
-                    f.captureRate.rate.part,
-                    f.reaction.reaction,
-                    f.reaction.absolute,
-                    f.reaction.totalPoint,
-                    f.actionRate.perSlot.dynamic,
-                    f.captureRate.perSlot.dynamic,
-                    f.reaction.dynamic};
-    for (int i = 0; i < 10; ++i) r[size_t(kShownFigures + i)] = f.actionRate.ActionHistogram[i];
-    return r;
+    return evaluation::recordedFigures(evaluation::evaluateFigures(stateOfEvents(events)));
 }
 
 std::vector<int> differingFields(const RecordFigures& a, const RecordFigures& b) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "evaluation/GameFigures.h"
 #include "game/GameEvents.h"
 #include "game/GameState.h"
 
@@ -15,9 +16,9 @@ game::GameState stateOfEvents(const game::GameEvents& events, const game::GameSt
 // The eight figures the statistics window shows at a game's end and the ten cells of its action
 // histogram, in the order of a record line's fields, as numbers before a record line writes
 // them.
-constexpr int kRecordFields = 18;
-constexpr int kShownFigures = 8;
-using RecordFigures = std::array<qint32, kRecordFields>;
+constexpr int kRecordFields = evaluation::kRecordedFigures;
+constexpr int kShownFigures = evaluation::kShownFigures;
+using RecordFigures = evaluation::RecordedFigures;
 RecordFigures recordFiguresOf(const game::GameEvents& events);
 
 // The fields in which two sets of figures differ.

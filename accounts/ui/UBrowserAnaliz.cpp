@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "accounts/RecordDate.h"
+#include "accounts/RecordLine.h"
 #include "accounts/Sessions.h"
 #include "accounts/ui/BrowserHelpText.h"
 #include "accounts/ui/RecordsTab.h"
@@ -324,6 +325,13 @@ void TFBrowserAnalize::AppendGameRecord(const QStringList& shownFigures,
                                         const std::array<qint32, 10>& histogram,
                                         const game::GameEvents& events) {
     commands_->appendGameRecord(shownFigures, histogram, events);
+    platform::runHandler([this] { commands_->saveFinishedGame(); });
+    takeFinishedGame();
+}
+
+void TFBrowserAnalize::AppendGameRecord(const evaluation::GameFigures& figures,
+                                        const game::GameEvents& events) {
+    commands_->appendGameRecord(accounts::recordFields(figures), events);
     platform::runHandler([this] { commands_->saveFinishedGame(); });
     takeFinishedGame();
 }

@@ -23,6 +23,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Picture.h"
 
+namespace evaluation {
+struct GameFigures;
+}
 namespace accounts {
 class SessionsTab;
 class RecordsTab;
@@ -57,6 +60,9 @@ public:
     // The same with the game's events, whose detail is kept beside its record.
     void AppendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram,
                           const game::GameEvents& events);
+    // A finished game's record from its figures, the same the statistics window shows, and its
+    // detail from its events.
+    void AppendGameRecord(const evaluation::GameFigures& figures, const game::GameEvents& events);
 
     // Whether an account is current, so that a game played now is kept.
     bool hasCurrentAccount() const { return !EditCurName->text().isEmpty(); }

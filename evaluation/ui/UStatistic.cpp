@@ -629,8 +629,7 @@ void TFStatistic::showBests(const QString& line) {
     LBests->setVisible(!line.isEmpty());
 }
 
-void TFStatistic::EvaluateGame(const game::GameState& state) {
-    const evaluation::GameFigures f = evaluation::evaluateFigures(state);
+void TFStatistic::showFigures(const evaluation::GameFigures& f) {
     Memo1->appendLines(f.clickTimeLines);
     Memo2->appendLines(f.reactionLines);
     showAccuracy(f);
@@ -659,7 +658,6 @@ void TFStatistic::showCaptureRate(const evaluation::GameFigures& f) {
 
 void TFStatistic::showReaction(const evaluation::GameFigures& f) {
     const evaluation::ReactionFigures& r = f.reaction;
-    ReactionReference = r.ReactionReference;
     setBar(PBreaction, r.reaction);
     setBar(PBreactionAbsolute, r.absolute);
     Editreaction->setText(QString::number(r.reaction));
@@ -673,8 +671,6 @@ void TFStatistic::showReaction(const evaluation::GameFigures& f) {
 
 void TFStatistic::showActionRate(const evaluation::GameFigures& f) {
     const evaluation::ActionRateFigures& a = f.actionRate;
-    ActionHistogram = a.ActionHistogram;
-    ActionHistogramLength = a.ActionHistogramLength;
     Chart1->chart()->setAnimationOptions(QChart::NoAnimation);
     fillLineChart(Chart1, {{Series1, &a.perSlot.counts}});
     fillLineChart(Chart6, {{Series8, &a.perSlot.changes}, {Series10, &a.perSlot.zeroLine}});

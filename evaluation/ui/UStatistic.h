@@ -39,8 +39,8 @@ public:
     void FormCreate(bool bendForm, int scrollPosition);
     void Image1Click();
 
-    // Shows a finished game: its click lists in the memos, its figures and its charts.
-    void EvaluateGame(const game::GameState& state);
+    // Shows a finished game's figures: its click lists in the memos, its figures and its charts.
+    void showFigures(const evaluation::GameFigures& f);
     // Shows what the events of the game show beyond its figures: its waves, the spread of its
     // reactions and the map of the field.
     void ShowGameAnalysis(const game::GameEvents& events, const evaluation::GameAnalysis& analysis);
@@ -50,11 +50,6 @@ public:
     // The bests the game set or came near, in the same place (a game not kept has none); an
     // empty line hides it.
     void showBests(const QString& line);
-
-    // Set by each evaluation; the game record takes the histogram.
-    evaluation::ActionHistogramCells ActionHistogram{};
-    qint32 ActionHistogramLength = 0;
-    qint32 ReactionReference = 0;
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;  // main

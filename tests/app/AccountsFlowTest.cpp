@@ -6,6 +6,7 @@
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/FieldControls.h"
 #include "app/Unit1.h"
+#include "evaluation/GameFigures.h"
 #include "evaluation/ui/UStatistic.h"
 #include "platform/Errors.h"
 #include "platform/Registry.h"
@@ -58,7 +59,9 @@ private slots:
                  accounts::formatThreeDigits(platform::strToInt(FStatistic->Editcaptured->text())));
         QCOMPARE(record.mid(12, 3), accounts::formatThreeDigits(accounts::clampTotalPoint(
                                         platform::strToInt(FStatistic->STTPoint->text()))));
-        QCOMPARE(record.mid(24, 3), accounts::formatThreeDigits(FStatistic->ActionHistogram[0]));
+        const auto histogram =
+            evaluation::evaluateFigures(Form1->game().state()).actionRate.ActionHistogram;
+        QCOMPARE(record.mid(24, 3), accounts::formatThreeDigits(histogram[0]));
         QVERIFY(record.endsWith(f.clock.shortDateText() + "  " + f.clock.longTimeText()));
         QVERIFY(Form1->game().state().CapturedCount > 0);
 

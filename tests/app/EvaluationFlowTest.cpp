@@ -147,14 +147,14 @@ struct ScriptedPlayer {
         QCOMPARE(valuesOf(FStatistic->Series1), valuesOf(action.perSlot.counts));
         QCOMPARE(valuesOf(FStatistic->Series8), valuesOf(action.perSlot.changes));
         QCOMPARE(FStatistic->EditAccureDynamic->text(), QString::number(action.perSlot.dynamic));
-        QCOMPARE(FStatistic->ActionHistogram, action.ActionHistogram);
+        QCOMPARE(FStatistic->Series9Bars->count(), action.ActionHistogramLength);
 
         // Every capture falls into one slot of each slot chart; each has a reaction point.
         QCOMPARE(sumOf(FStatistic->Series1), captures);
         QCOMPARE(sumOf(FStatistic->Series2), captures);
         QCOMPARE(FStatistic->Series4->count(), captures + 1);
         QCOMPARE(FStatistic->Series5->count(), captures);
-        const auto& h = FStatistic->ActionHistogram;
+        const auto& h = action.ActionHistogram;
         QCOMPARE(std::accumulate(h.begin(), h.end(), 0), FStatistic->Series1->count() - 1);
     }
 };

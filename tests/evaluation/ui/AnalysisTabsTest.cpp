@@ -7,6 +7,7 @@
 #include <set>
 
 #include "evaluation/GameAnalysis.h"
+#include "evaluation/GameFigures.h"
 #include "evaluation/ui/FieldMapView.h"
 #include "evaluation/ui/ReactionsTab.h"
 #include "evaluation/ui/UStatistic.h"
@@ -200,7 +201,7 @@ private slots:
         QTemporaryDir dir;
         platform::ErrorRecorder errors;
         TFStatistic w;
-        w.EvaluateGame(played_.state);
+        w.showFigures(evaluation::evaluateFigures(played_.state));
         w.ShowGameAnalysis(played_.events, analysis_);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -233,7 +234,7 @@ private slots:
     // The chart that zooms in by a dragged rectangle zooms out from its menu.
     void zoomedChartZoomsOutFromItsMenu() {
         TFStatistic w;
-        w.EvaluateGame(played_.state);
+        w.showFigures(evaluation::evaluateFigures(played_.state));
         w.show();
         w.PageControl1->setCurrentWidget(w.TabSheet2);
         QVERIFY(QTest::qWaitForWindowExposed(&w));

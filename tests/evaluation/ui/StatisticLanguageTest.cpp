@@ -3,6 +3,7 @@
 #include <QTranslator>
 
 #include "evaluation/GameAnalysis.h"
+#include "evaluation/GameFigures.h"
 #include "evaluation/ui/ReactionsTab.h"
 #include "evaluation/ui/UStatistic.h"
 #include "evaluation/ui/WavesTab.h"
@@ -98,7 +99,7 @@ private slots:
         none.appearances = played_.events.appearances;
         if (game != QLatin1String("none")) {
             w.Memo1->appendPlainText(QStringLiteral("12:00:00"));
-            w.EvaluateGame(played_.state);
+            w.showFigures(evaluation::evaluateFigures(played_.state));
         }
         if (game == QLatin1String("played")) w.ShowGameAnalysis(played_.events, analysis_);
         if (game == QLatin1String("no press"))
@@ -142,9 +143,9 @@ private slots:
     // the captions of the games before stay as they were written.
     void aLaterGameWritesInTheNewLanguage() {
         TFStatistic w;
-        w.EvaluateGame(played_.state);
+        w.showFigures(evaluation::evaluateFigures(played_.state));
         English english;
-        w.EvaluateGame(played_.state);
+        w.showFigures(evaluation::evaluateFigures(played_.state));
         const QStringList memo = w.Memo1->lines();
         QCOMPARE(memo.count(QStringLiteral("Время кликов:")), 1);
         QCOMPARE(memo.count(QStringLiteral("EN:Время кликов:")), 1);

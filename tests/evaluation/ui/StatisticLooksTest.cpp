@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "../FinishedGame.h"
+#include "evaluation/GameFigures.h"
 #include "evaluation/ui/UStatistic.h"
 #include "support/TestRegistry.h"
 
@@ -86,7 +87,8 @@ private slots:
     // another.
     void mainTabLeavesRoomForEverything() {
         TFStatistic w;
-        w.EvaluateGame(gameWithReactions(1, 3000, 288, 0));  // wide figures: "-1121" and more
+        w.showFigures(evaluation::evaluateFigures(
+            gameWithReactions(1, 3000, 288, 0)));  // wide figures: "-1121" and more
         showTab(w, w.TabSheet1);
         for (QLabel* label : w.TabSheet1->findChildren<QLabel*>()) {
             const QFontMetrics metrics(label->font());
@@ -161,8 +163,9 @@ private slots:
         QFETCH(int, bars);
         QFETCH(bool, valuesFit);
         TFStatistic w;
-        w.EvaluateGame(bars == 4 ? finishedGame(41000, {41030, 41035, 41050, 41070, 41100})
-                                 : gameWithTenBars());
+        w.showFigures(evaluation::evaluateFigures(
+            bars == 4 ? finishedGame(41000, {41030, 41035, 41050, 41070, 41100})
+                      : gameWithTenBars()));
         QCOMPARE(w.Series9Bars->count(), bars);
         showTab(w, w.TabSheet2);
         QCOMPARE(w.Series9->isLabelsVisible(), valuesFit);

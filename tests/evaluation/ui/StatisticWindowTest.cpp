@@ -322,7 +322,7 @@ private slots:
 
     void okPictureAndCloseHide() {
         TFStatistic w;
-        w.EvaluateGame(exampleGame());
+        w.showFigures(evaluation::evaluateFigures(exampleGame()));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::mousePress(w.Image1, Qt::LeftButton, {}, QPoint(20, 15));
@@ -355,7 +355,7 @@ private slots:
     void evaluationShowsEveryFigure() {
         TFStatistic w;
         const game::GameState state = exampleGame();
-        w.EvaluateGame(state);
+        w.showFigures(evaluation::evaluateFigures(state));
         const evaluation::GameFigures f = evaluation::evaluateFigures(state);
 
         QCOMPARE(w.EditIn->text(), QStringLiteral("50"));
@@ -371,7 +371,7 @@ private slots:
         QCOMPARE(w.PBreaction->value(), f.reaction.reaction);
         QCOMPARE(w.STTPoint->text(), QString::number(f.reaction.totalPoint));
         QCOMPARE(w.EditeactionDynamic->text(), QString::number(f.reaction.dynamic));
-        QCOMPARE(w.ReactionReference, 246);
+        QCOMPARE(f.reaction.ReactionReference, 246);
         // The absolute reaction is negative here: its text says so, its bar stays empty.
         QCOMPARE(f.reaction.absolute, -21);
         QCOMPARE(w.EditreactionA->text(), QStringLiteral("-21"));
@@ -382,9 +382,6 @@ private slots:
         checkSeries(w.Series1, {0xFF0000, {0, 3, 1, 1}});
         checkSeries(w.Series8, {0xFF0000, {3, -2, 0, 0}});
         checkSeries(w.Series10, {0x000000, {0, 0, 0, 0}});
-        QCOMPARE(toList({w.ActionHistogram.begin(), w.ActionHistogram.end()}),
-                 (QList<qint32>{0, 2, 0, 1, 0, 0, 0, 0, 0, 0}));
-        QCOMPARE(w.ActionHistogramLength, 4);
         QCOMPARE(barValues(w.Series9Bars), (QList<qreal>{0, 2, 0, 1}));
         // Bar i stands at i on the left axis, inside its range.
         QVERIFY(valueAxis(w.Chart7, Qt::Vertical)->min() < 0);
@@ -402,10 +399,10 @@ private slots:
 
     void totalPointShowsWhole() {
         TFStatistic w;
-        w.EvaluateGame(gameWithReactions(260, 0, 288, 0));
+        w.showFigures(evaluation::evaluateFigures(gameWithReactions(260, 0, 288, 0)));
         QCOMPARE(w.STTPoint->text(), QStringLiteral("260"));
         QVERIFY(w.STTPoint->width() >= w.STTPoint->sizeHint().width());
-        w.EvaluateGame(gameWithReactions(10, 15, 288, 30));
+        w.showFigures(evaluation::evaluateFigures(gameWithReactions(10, 15, 288, 30)));
         QCOMPARE(w.STTPoint->text(), QStringLiteral("-4"));
     }
 
@@ -415,9 +412,9 @@ private slots:
         const game::GameState first = exampleGame();
         const game::GameState second = finishedGame(61000, {61010, 61090}, {33, 44}, 9, 1);
         w.Memo1->appendPlainText(QStringLiteral("12:00:00"));
-        w.EvaluateGame(first);
+        w.showFigures(evaluation::evaluateFigures(first));
         w.Memo1->appendPlainText(QStringLiteral("12:04:10"));
-        w.EvaluateGame(second);
+        w.showFigures(evaluation::evaluateFigures(second));
         QCOMPARE(lines(w.Memo1),
                  (QStringList{"", "12:00:00", "Время кликов:", "41030", "41035", "41050", "41070",
                               "41100", "12:04:10", "Время кликов:", "61010", "61090"}));
@@ -426,7 +423,6 @@ private slots:
         QCOMPARE(w.Series4->count(), 3);
         QCOMPARE(w.Series1->count(),
                  int(evaluation::evaluateFigures(second).actionRate.perSlot.counts.values.size()));
-        QCOMPARE(w.ActionHistogram[3], 0);
         QCOMPARE(w.EditIn->text(), QStringLiteral("66"));
     }
 
@@ -440,8 +436,8 @@ private slots:
     void gameWithoutClicks() {
         QFETCH(qint32, misses);
         TFStatistic w;
-        w.EvaluateGame(exampleGame());
-        w.EvaluateGame(finishedGame(500'000, {}, {}, 288, misses));
+        w.showFigures(evaluation::evaluateFigures(exampleGame()));
+        w.showFigures(evaluation::evaluateFigures(finishedGame(500'000, {}, {}, 288, misses)));
         QCOMPARE(w.EditIn->text(), QStringLiteral("0"));
         QTEST(w.EditOut->text(), "accuracyRest");
         QCOMPARE(w.ProgressBarOut->value(), 100);
@@ -457,7 +453,6 @@ private slots:
         QCOMPARE(w.Series5->count(), 0);
         checkSeries(w.Series1, {0xFF0000, {0}});
         QCOMPARE(w.Series9Bars->count(), 0);
-        QCOMPARE(w.ActionHistogramLength, 0);
         QCOMPARE(lines(w.Memo1).last(), QStringLiteral("Время кликов:"));
     }
 };
