@@ -34,6 +34,11 @@ void EventLog::release(int target, int wave) {
     releaseWave_[target] = wave;
 }
 
+void EventLog::dotShown(int target, int currentWave, qint64 ms) {
+    appearanceWave_[target] = releaseWave_[target] > 0 ? releaseWave_[target] : currentWave;
+    appearanceStart_[target] = ms;
+}
+
 void EventLog::appearance(int target, int currentWave, QPoint centre, qint64 ms) {
     // A target released in an earlier game counts in the wave in progress.
     const int wave = releaseWave_[target] > 0 ? releaseWave_[target] : currentWave;

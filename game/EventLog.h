@@ -16,6 +16,9 @@ public:
     // scale, so a capture of it still has its true reaction.
     void startGame(const QDateTime& start, qint64 msBeforeStart);
     void release(int target, int wave);
+    // The target shows as a dot, before its appearance begins with its first growth tick: a
+    // capture until then counts its reaction from here, in the wave it appears in.
+    void dotShown(int target, int currentWave, qint64 ms);
     // The first growth tick of an appearance.
     void appearance(int target, int currentWave, QPoint centre, qint64 ms);
     void capture(int target, int currentWave, QPoint at, qint64 ms);

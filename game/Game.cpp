@@ -111,9 +111,18 @@ void Game::placeAnew(int k) {
     Sprite& t = target(k);
     t.setSpriteBounds(placementLeft(r2), placementTop(r1), kPlacedWidth, kPlacedWidth);
     t.setSpriteVisible(true);
+    showDot(k);
     platform::Timer& timer = targetTimer(k);
     if (lastLife(timer.interval(), state_.RetireInterval)) retire(k);
     timer.setInterval(nextLifeInterval(timer.interval()));
+}
+
+void Game::showDot(int k) {
+    // The first growth tick takes the start again; until then the dot is up since now, not
+    // since the start of an earlier appearance (or 0 before the first).
+    const qint64 ms = clock_.gameMsecs();
+    state_.SpawnTime[k] = clock_.gameTimeUnitsAt(ms);
+    eventLog_.dotShown(k, state_.WaveSize, ms);
 }
 
 void Game::retire(int k) {
@@ -152,6 +161,7 @@ void Game::TweekerTimer() {
     const int k = state_.NextTarget;
     eventLog_.release(k, state_.WaveSize);
     target(k).setSpriteVisible(true);
+    showDot(k);
     targetTimer(k).setInterval(quint32(state_.StartInterval));
     targetTimer(k).setEnabled(true);
     ++state_.NextTarget;

@@ -82,6 +82,8 @@ private:
     // last thing the pointer did, or now.
     qint64 pressMsecs(QPoint at);
     void placeAnew(int k);
+    // Target k shows as a dot: a press before its first growth tick counts from now.
+    void showDot(int k);
     void retire(int k);
     void endGame();
 

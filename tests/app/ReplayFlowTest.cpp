@@ -73,10 +73,10 @@ private slots:
         doubleClickRow(1);
         QVERIFY(FReplay->isVisible());
         QCOMPARE(FReplay->replay()->events(), FBrowserAnalize->detailedGame(0)->events);
-        // This player presses targets still at their dot before their first growth, whose
-        // reaction the record line counts from midnight: the replay says so.
-        QCOMPARE(FReplay->LDiffer->text().isEmpty(),
-                 fieldsTheEventsDisagreeWith(*FBrowserAnalize->detailedGame(0)).empty());
+        // This player presses targets also while they are still a dot: the events give the
+        // record line's own figures.
+        QVERIFY(fieldsTheEventsDisagreeWith(*FBrowserAnalize->detailedGame(0)).empty());
+        QVERIFY(FReplay->LDiffer->text().isEmpty());
 
         // A game kept without its events has no replay: one line says so.
         FReplay->hide();
