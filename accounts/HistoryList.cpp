@@ -198,7 +198,7 @@ bool readsAsUtf8(const ReadPiece& next, qsizetype& lineFeeds) {
             bytes = joined;
         }
         const qsizetype cut = completeCharacters(bytes);
-        valid = platform::isValidUtf8(bytes.first(cut));
+        valid = bytes.first(cut).isValidUtf8();
         joined = bytes.sliced(cut).toByteArray();
     }
     return valid && joined.isEmpty();

@@ -50,10 +50,9 @@ QStringList readLinesPerLine(const QString& path, LineEncodings* encodings);
 void writeLinesPerLine(const QString& path, const QStringList& lines, LineEncodings& encodings);
 
 // The same at the level of bytes, for callers that keep a file's bytes as they are: the whole
-// file (FileOpenError when it cannot be read), and whether bytes are valid UTF-8 without making
-// text of them; writeBytes puts bytes in place as writeLines does (FileCreateError).
+// file (FileOpenError when it cannot be read); writeBytes puts bytes in place as writeLines does
+// (FileCreateError). QByteArrayView::isValidUtf8 tells whether bytes are UTF-8.
 QByteArray readBytes(const QString& path);
-bool isValidUtf8(QByteArrayView bytes);
 void writeBytes(const QString& path, QByteArrayView bytes);
 // The same with the bytes given a piece at a time, so that a long file needs no copy in memory;
 // next returns an empty piece at the end.

@@ -1,6 +1,5 @@
 #include <QDir>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -234,30 +233,6 @@ private slots:
         QCOMPARE(listError, textError);
         QCOMPARE(fromList.size(), fromText.size());
         if (!fromText.empty()) QCOMPARE(fromList[0].field, fromText[0].field);
-    }
-
-    void utf8CheckAgreesWithQt_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("ASCII") << QByteArray("plain text of a history line 0123456789");
-        QTest::newRow("two bytes") << QByteArray("\xD0\x92");
-        QTest::newRow("three bytes") << QByteArray("\xE2\x82\xAC");
-        QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x8E\xAF");
-        QTest::newRow("cut off") << QByteArray("abc\xD0");
-        QTest::newRow("cut off four") << QByteArray("\xF0\x9F\x8E");
-        QTest::newRow("lone continuation") << QByteArray("\x80");
-        QTest::newRow("overlong two") << QByteArray("\xC0\xAF");
-        QTest::newRow("overlong three") << QByteArray("\xE0\x80\xAF");
-        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80");
-        QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
-        QTest::newRow("F5") << QByteArray("\xF5\x80\x80\x80");
-        QTest::newRow("1251 word") << QByteArray("\xC2\xE0\xF1\xFF");
-        QTest::newRow("long ASCII then bad") << QByteArray(QByteArray(37, 'a') + "\xFF");
-    }
-    void utf8CheckAgreesWithQt() {
-        QFETCH(QByteArray, bytes);
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        [[maybe_unused]] const QString text = decoder(bytes);
-        QCOMPARE(platform::isValidUtf8(bytes), !decoder.hasError());
     }
 };
 

@@ -1,8 +1,8 @@
-#include <iconv.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -333,20 +333,52 @@ private slots:
         QCOMPARE(contentOf(QStringLiteral("copy.ini")), bytes);
     }
 
-    void codePageAgreesWithTheSystemConverter() {
-        iconv_t converter = iconv_open("UTF-16LE", "CP1251");
-        if (converter == iconv_t(-1)) QSKIP("the C library has no CP1251 converter");
-        for (int b = 0x80; b < 0x100; ++b) {
-            if (b == 0x98) continue;  // unassigned; the system refuses it
-            char in = char(b);
-            char16_t out = 0;
-            char* inPtr = &in;
-            char* outPtr = reinterpret_cast<char*>(&out);
-            size_t inLeft = 1, outLeft = sizeof out;
-            QVERIFY(iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1));
-            QCOMPARE(platform::decodeWindows1251(QByteArray(1, char(b))), QString(QChar(out)));
+    // Qt's converter of the code page is there (ICU): without it every 1251 file would read
+    // as empty lines.
+    void codePageConverterIsThere() {
+        QVERIFY(QStringDecoder("windows-1251").isValid());
+        QVERIFY(QStringEncoder("windows-1251").isValid());
+    }
+
+    // Every byte reads as the code page's table has it and writes back as the same byte.
+    void codePageTable() {
+        // The characters of bytes 0x80 to 0xFF; 0xC0 to 0xFF are the Russian alphabet in order.
+        constexpr char16_t kHighHalf[128] = {
+            0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+            0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 0x88
+            0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+            0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 0x98
+            0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // 0xA0
+            0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // 0xA8
+            0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // 0xB0
+            0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // 0xB8
+            0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,  // 0xC0
+            0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,  // 0xC8
+            0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,  // 0xD0
+            0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,  // 0xD8
+            0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,  // 0xE0
+            0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,  // 0xE8
+            0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,  // 0xF0
+            0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // 0xF8
+        };
+        QByteArray all;
+        QString expected;
+        for (int b = 0; b < 256; ++b) {
+            all += char(b);
+            expected += QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]);
         }
-        iconv_close(converter);
+        const QString text = platform::decodeWindows1251(all);
+        QCOMPARE(text.size(), expected.size());
+        for (int b = 0; b < 256; ++b)
+            QVERIFY2(text[b] == expected[b],
+                     qPrintable(QStringLiteral("byte 0x%1 reads as U+%2")
+                                    .arg(b, 2, 16, QChar(u'0'))
+                                    .arg(text[b].unicode(), 4, 16, QChar(u'0'))));
+        QCOMPARE(platform::encodeWindows1251(expected), std::optional(all));
+        // A character the code page lacks, after one that it has, and then a text it can hold.
+        QCOMPARE(platform::encodeWindows1251(u"ж é"), std::nullopt);
+        QCOMPARE(platform::encodeWindows1251(u"🎯"), std::nullopt);
+        QCOMPARE(platform::encodeWindows1251(u"жё"), std::optional(QByteArray("\xE6\xB8")));
     }
 
     void removesOnlyStaleTemporaryFiles_data() {
