@@ -72,6 +72,7 @@ private slots:
         QTest::newRow("target 9") << head + QByteArray(events).replace("[[1,1,57", "[[9,1,57")
                                   << false;
         QTest::newRow("wave 0") << head + QByteArray(events).replace("[[1,20", "[[0,20") << false;
+        QTest::newRow("wave 9") << head + QByteArray(events).replace("[[1,20", "[[9,20") << false;
         QTest::newRow("short row") << head + QByteArray(events).replace(",788]", "]") << false;
         QTest::newRow("number as text")
             << head + QByteArray(events).replace("5000]", "\"5000\"]") << false;

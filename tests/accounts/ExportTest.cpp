@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -131,6 +132,8 @@ private slots:
                                 << "\"noon\"";
         QTest::newRow("letters of a locale") << "14 марта 2026 г."
                                              << "下午12:00:07";
+        QTest::newRow("line breaks") << "14.03.2026\nSat"
+                                     << "12:00\r\n07";
     }
     void csvQuoting() {
         QFETCH(QString, date);
@@ -143,6 +146,11 @@ private slots:
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[1].mid(0, 3), (QStringList{date, time, "20"}));
         QCOMPARE(rows[1].size(), 21);
+        // A text with a comma, a quote or a line break is quoted, its quotes doubled.
+        for (QString text : {date, time})
+            if (text.contains(QRegularExpression(QStringLiteral("[,\"\r\n]"))))
+                QVERIFY(WorkingDir::bytes("Ann.csv").contains(
+                    ('"' + text.replace(u'"', QStringLiteral("\"\"")) + '"').toUtf8()));
         if (const auto python = readCsvWithPython("Ann.csv")) QCOMPARE(*python, rows);
     }
 

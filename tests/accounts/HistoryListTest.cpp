@@ -44,27 +44,35 @@ QString parseError(const std::function<void()>& parse) {
 class HistoryListTest : public QObject {
     Q_OBJECT
 private slots:
+    // asWritten: whether the bytes are what a write of their lines gives, so that a save may leave
+    // the file as it is; any other layout is written anew.
     void fileBytesReadAsTheTextFileReads_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("CR LF") << QByteArray(kGame + "\r\n" + kGame + "\r\n");
-        QTest::newRow("LF") << QByteArray(kGame + "\n" + kGame + "\n");
-        QTest::newRow("CR") << QByteArray(kGame + "\r" + kGame + "\r");
-        QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd\r\n");
-        QTest::newRow("no end on the last") << QByteArray(kGame + "\r\n" + kGame);
-        QTest::newRow("empty lines") << QByteArray("\r\n\r\n\n\r");
-        QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" + kGame + "\r\n");
-        QTest::newRow("UTF-8 name") << QByteArray("000   \xD0\x92\xD0\xB0\xD1\x81\xD1\x8F\r\n");
-        QTest::newRow("Windows-1251 name") << QByteArray("000   \xC2\xE0\xF1\xFF\r\n");
-        QTest::newRow("1251 without an end") << QByteArray("000   \xC2\xE0\xF1\xFF");
-        QTest::newRow("a NUL byte") << QByteArray("a\0b\r\n", 5);
+        QTest::addColumn<bool>("asWritten");
+        QTest::newRow("CR LF") << QByteArray(kGame + "\r\n" + kGame + "\r\n") << true;
+        QTest::newRow("LF") << QByteArray(kGame + "\n" + kGame + "\n") << false;
+        QTest::newRow("CR") << QByteArray(kGame + "\r" + kGame + "\r") << false;
+        QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd\r\n") << false;
+        QTest::newRow("a lone CR in the middle of a line")
+            << QByteArray(kGame + "\r\n000   Bo\rb\r\n") << false;
+        QTest::newRow("no end on the last") << QByteArray(kGame + "\r\n" + kGame) << false;
+        QTest::newRow("empty lines") << QByteArray("\r\n\r\n\n\r") << false;
+        QTest::newRow("empty file") << QByteArray() << true;
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" + kGame + "\r\n") << false;
+        QTest::newRow("UTF-8 name")
+            << QByteArray("000   \xD0\x92\xD0\xB0\xD1\x81\xD1\x8F\r\n") << true;
+        QTest::newRow("Windows-1251 name") << QByteArray("000   \xC2\xE0\xF1\xFF\r\n") << true;
+        QTest::newRow("1251 without an end") << QByteArray("000   \xC2\xE0\xF1\xFF") << false;
+        QTest::newRow("a NUL byte") << QByteArray("a\0b\r\n", 5) << true;
     }
     void fileBytesReadAsTheTextFileReads() {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, asWritten);
         TextEncoding expectedEncoding{};
         const QStringList expected = readByTextFile(bytes, expectedEncoding);
         HistoryList list;
         QCOMPARE(list.setFileBytes(bytes), expectedEncoding);
+        QCOMPARE(list.readAsWritten(), asWritten);
         QCOMPARE(list.lines(), expected);
         QCOMPARE(list.size(), expected.size());
         QCOMPARE(list.rowCount(), int(expected.size()));
@@ -89,6 +97,8 @@ private slots:
             << QByteArray(filler(piece - 1) + "\xD0\x92 name\r\n");
         QTest::newRow("four-byte character across")
             << QByteArray(filler(piece - 2) + "\xF0\x9F\x8E\xAF\r\n");
+        QTest::newRow("four-byte character split 3 + 1")
+            << QByteArray(filler(piece - 3) + "\xF0\x9F\x8E\xAF\r\n");
         QTest::newRow("1251 after a long UTF-8 start")
             << QByteArray(filler(piece + 5000) + "\xC2\xE0\xF1\xFF\r\n");
         QTest::newRow("line longer than a piece")
@@ -221,6 +231,8 @@ private slots:
         QTest::newRow("short line") << QStringLiteral("045100");
         QTest::newRow("not digits")
             << QStringLiteral("04510008807115000300200100000000000200501100700xyz000000");
+        QTest::newRow("not digits in characters 48 to 53")
+            << QStringLiteral("045100088071150003002001000000000002005011007000000x00");
         QTest::newRow("empty") << QString();
     }
     void parseOfTheListEqualsParseOfItsText() {

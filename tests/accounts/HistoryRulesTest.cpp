@@ -131,7 +131,10 @@ private slots:
         QCOMPARE(f[2], 5);
     }
 
-    void integrityLineShape() {
+    // What the integrity line depends on: fields 0 to 6 of every record (7 to 17 not), the number
+    // of lines and the length of the name; the same records give the same line again. An empty
+    // list gives five zeros.
+    void whatTheIntegrityLineDependsOn() {
         const RecordList none;
         QCOMPARE(ComputeIntegrityLine(none, 0, 3), QStringLiteral("00000"));
 
@@ -139,7 +142,7 @@ private slots:
             ParseHistory({creationLine("Bob"), WorkingDir::gameLine(30), WorkingDir::gameLine(50)});
         const QString line = ComputeIntegrityLine(records, 3, 3);
         QVERIFY(!line.isEmpty());
-        QCOMPARE(ComputeIntegrityLine(records, 3, 3), line);   // fixed constants
+        QCOMPARE(ComputeIntegrityLine(records, 3, 3), line);   // the same again
         QVERIFY(ComputeIntegrityLine(records, 3, 4) != line);  // the name's length counts
         QVERIFY(ComputeIntegrityLine(records, 4, 3) != line);  // so does the count of lines
 

@@ -38,6 +38,9 @@ private slots:
         QTest::newRow("90th of five") << five << 90 << 50;
         QTest::newRow("100th of five") << five << 100 << 50;
         QTest::newRow("0th is the smallest") << five << 0 << 15;
+        std::vector<qint32> many(150);  // 10 to 159, shuffled
+        for (int i = 0; i < 150; ++i) many[size_t(i)] = (i * 37) % 150 + 10;
+        QTest::newRow("0th of 150 is the smallest") << many << 0 << 10;
         const std::vector<qint32> ten{900, 100, 800, 200, 700, 300, 600, 400, 500, 1000};
         QTest::newRow("10th of ten") << ten << 10 << 100;
         QTest::newRow("11th of ten") << ten << 11 << 200;
