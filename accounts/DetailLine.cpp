@@ -433,6 +433,7 @@ GameSummary summaryOf(const GameDetail& game) {
     reactions.reserve(game.events.captures.size());
     for (const game::Capture& c : game.events.captures) reactions.push_back(c.reactionMs);
     s.medianReactionMs = evaluation::median(std::move(reactions));
+    s.bestWave = evaluation::bestWave(game.events);
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "accounts/HistoryRecord.h"
+#include "evaluation/WaveTable.h"
 #include "game/GameEvents.h"
 
 namespace accounts {
@@ -31,7 +32,8 @@ struct GameSummary {
     qint64 startWallMs = 0, endWallMs = 0;
     std::array<qint32, kFieldCount> fields{};
     qint32 appearances = 0, captures = 0, misses = 0;
-    qint32 medianReactionMs = 0;  // 0 without captures
+    qint32 medianReactionMs = 0;    // 0 without captures
+    evaluation::BestWave bestWave;  // none without captures
     // A game played before its events were kept has only its record line: its counts and its
     // reaction are not known, and its start is taken as its end.
     bool detailed = true;

@@ -5,6 +5,7 @@
 
 #include "accounts/GameBlob.h"
 #include "accounts/RecordLine.h"
+#include "evaluation/WaveTable.h"
 
 namespace accounts {
 
@@ -14,10 +15,32 @@ using platform::sqlite::Transaction;
 
 namespace {
 
-// Each step brings the schema from the version before it to its own (index + 1).
-const char* const kMigrations[] = {
+// Each step brings the schema from the version before it to its own (index + 1): its tables,
+// then what fills new columns of the games already kept.
+struct Migration {
+    const char* sql;
+    void (*fill)(Database&, const GamesDatabase::MigrationProbe&);
+};
+
+// Every game's best wave from its kept events; a game whose events do not read keeps none.
+void fillBestWaves(Database& db, const GamesDatabase::MigrationProbe& probe) {
+    Statement games(db, "SELECT game, blob FROM game_events ORDER BY game");
+    Statement update(db, "UPDATE games SET best_wave = ?, best_wave_share = ? WHERE id = ?");
+    while (games.step()) {
+        const qint64 id = games.int64(0);
+        if (const std::optional<game::GameEvents> events = decodeGameBlob(games.blobView(1))) {
+            const evaluation::BestWave best = evaluation::bestWave(*events);
+            update.bind(1, qint64(best.wave)).bind(2, qint64(best.sharePermille)).bind(3, id);
+            update.run();
+            update.reset();
+        }
+        if (probe) probe(id);
+    }
+}
+
+const Migration kMigrations[] = {
     // 1: games, their events, and the accounts whose detail files came in.
-    R"sql(
+    {R"sql(
     CREATE TABLE games(
         id INTEGER PRIMARY KEY,
         account TEXT NOT NULL,
@@ -41,12 +64,26 @@ const char* const kMigrations[] = {
         account TEXT PRIMARY KEY,
         games INTEGER NOT NULL);
     )sql",
+     nullptr},
+    // 2: each game's best wave (evaluation/WaveTable.h), its share in tenths of a percent; 0 for
+    // none.
+    {R"sql(
+    ALTER TABLE games ADD COLUMN best_wave INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE games ADD COLUMN best_wave_share INTEGER NOT NULL DEFAULT 0;
+    )sql",
+     fillBestWaves},
 };
 static_assert(std::size(kMigrations) == GamesDatabase::kSchemaVersion);
 
-const char* const kGameColumns =
-    "id, row, date_text, time_text, start_utc_ms, start_offset_s, end_utc_ms, end_offset_s, "
-    "fields, appearances, captures, misses, median_reaction_ms";
+// The columns readSummary and the texts read; a database of the first schema, read only, has no
+// best wave.
+QByteArray gameColumns(int schema) {
+    return QByteArray(
+               "id, row, date_text, time_text, start_utc_ms, start_offset_s, end_utc_ms, "
+               "end_offset_s, fields, appearances, captures, misses, median_reaction_ms, ") +
+           (schema >= 2 ? "best_wave, best_wave_share" : "0, 0");
+}
+constexpr int kBlobColumn = 15;  // after the game's columns
 
 QString fieldDigits(const std::array<qint32, kFieldCount>& fields) {
     QString digits;
@@ -82,6 +119,7 @@ void readSummary(const Statement& s, GameSummary& m) {
     m.captures = qint32(s.int64(10));
     m.misses = qint32(s.int64(11));
     m.medianReactionMs = qint32(s.int64(12));
+    m.bestWave = {int(s.int64(13)), qint32(s.int64(14))};
 }
 
 std::vector<StoredGame> storedGames(Statement& s) {
@@ -102,7 +140,8 @@ void insertInto(Database& db, const QString& account, const GameDetail& game) {
     Statement row(db,
                   "INSERT INTO games(account, row, date_text, time_text, start_utc_ms, "
                   "start_offset_s, end_utc_ms, end_offset_s, fields, appearances, captures, "
-                  "misses, median_reaction_ms) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)");
+                  "misses, median_reaction_ms, best_wave, best_wave_share) VALUES "
+                  "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     const QDateTime start = game.events.start, end = game.end;
     row.bind(1, account)
         .bind(2, qint64(game.game))
@@ -117,6 +156,8 @@ void insertInto(Database& db, const QString& account, const GameDetail& game) {
         .bind(11, qint64(summary.captures))
         .bind(12, qint64(summary.misses))
         .bind(13, qint64(summary.medianReactionMs))
+        .bind(14, qint64(summary.bestWave.wave))
+        .bind(15, qint64(summary.bestWave.sharePermille))
         .run();
     Statement events(db, "INSERT INTO game_events(game, blob) VALUES (?, ?)");
     events.bind(1, db.lastInsertId()).bindBlob(2, encodeGameBlob(game.events)).run();
@@ -133,7 +174,8 @@ NewerDatabase::NewerDatabase(const QString& path, int version)
                        .arg(path)
                        .arg(version)) {}
 
-GamesDatabase::GamesDatabase(const QString& path) : db_(path, Database::Mode::ReadWriteCreate) {
+GamesDatabase::GamesDatabase(const QString& path, const MigrationProbe& probe)
+    : db_(path, Database::Mode::ReadWriteCreate) {
     try {
         // A file that is no database fails at its first read.
         const QString check = db_.singleText("PRAGMA quick_check");
@@ -147,28 +189,32 @@ GamesDatabase::GamesDatabase(const QString& path) : db_(path, Database::Mode::Re
             .compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0)
         throw DamagedDatabase(path, QStringLiteral("no write-ahead journal"));
     db_.exec("PRAGMA synchronous = FULL");
-    migrate();
+    migrate(probe);
+    columns_ = gameColumns(kSchemaVersion);
 }
 
 GamesDatabase::GamesDatabase(const QString& path, ReadOnly) : db_(path, Database::Mode::ReadOnly) {
     const qint64 version = db_.singleInt("PRAGMA user_version");
     if (version > kSchemaVersion) throw NewerDatabase(path, int(version));
-    if (version < kSchemaVersion)
-        throw DamagedDatabase(path, QStringLiteral("schema %1").arg(version));
+    // An earlier schema is read as it is: the program that writes it brings it up to date.
+    if (version < 1) throw DamagedDatabase(path, QStringLiteral("schema %1").arg(version));
+    columns_ = gameColumns(int(version));
 }
 
 int GamesDatabase::schemaVersion() {
     return int(db_.singleInt("PRAGMA user_version"));
 }
 
-void GamesDatabase::migrate() {
+void GamesDatabase::migrate(const MigrationProbe& probe) {
     const int version = schemaVersion();
     if (version > kSchemaVersion) throw NewerDatabase(path(), version);
     if (version == 0 && db_.singleInt("SELECT count(*) FROM sqlite_schema") > 0)
         throw DamagedDatabase(path(), QStringLiteral("tables of another program"));
     for (int v = version; v < kSchemaVersion; ++v) {
+        // One transaction each: a kill in the middle leaves the file of the version before.
         Transaction t(db_);
-        db_.exec(kMigrations[v]);
+        db_.exec(kMigrations[v].sql);
+        if (kMigrations[v].fill) kMigrations[v].fill(db_, probe);
         db_.exec(QByteArray("PRAGMA user_version = " + QByteArray::number(v + 1)).constData());
         t.commit();
     }
@@ -201,18 +247,18 @@ bool GamesDatabase::hasImported(const QString& account) {
 }
 
 std::vector<StoredGame> GamesDatabase::games(const QString& account) {
-    Statement s(db_, QByteArray(QByteArray("SELECT ") + kGameColumns +
-                                " FROM games WHERE account = ? ORDER BY row, id")
-                         .constData());
+    Statement s(db_,
+                QByteArray("SELECT " + columns_ + " FROM games WHERE account = ? ORDER BY row, id")
+                    .constData());
     s.bind(1, account);
     return storedGames(s);
 }
 
 void GamesDatabase::listGames(const QString& account,
                               const std::function<void(const ListedGame&)>& take) {
-    Statement s(db_, QByteArray(QByteArray("SELECT ") + kGameColumns +
-                                " FROM games WHERE account = ? ORDER BY row, id")
-                         .constData());
+    Statement s(db_,
+                QByteArray("SELECT " + columns_ + " FROM games WHERE account = ? ORDER BY row, id")
+                    .constData());
     s.bind(1, account);
     GameSummary summary;
     while (s.step()) {
@@ -222,7 +268,7 @@ void GamesDatabase::listGames(const QString& account,
 }
 
 std::vector<StoredGame> GamesDatabase::gamesAfter(const QString& account, qsizetype lastRow) {
-    Statement s(db_, QByteArray(QByteArray("SELECT ") + kGameColumns +
+    Statement s(db_, QByteArray("SELECT " + columns_ +
                                 " FROM games WHERE account = ?1 AND id > (SELECT coalesce(max(id), "
                                 "0) FROM games WHERE account = ?1 AND row <= ?2) ORDER BY id")
                          .constData());
@@ -231,12 +277,12 @@ std::vector<StoredGame> GamesDatabase::gamesAfter(const QString& account, qsizet
 }
 
 std::optional<GameDetail> GamesDatabase::game(qint64 id) {
-    Statement s(db_, QByteArray(QByteArray("SELECT ") + kGameColumns +
+    Statement s(db_, QByteArray("SELECT " + columns_ +
                                 ", blob FROM games JOIN game_events ON game = id WHERE id = ?")
                          .constData());
     s.bind(1, id);
     if (!s.step()) return std::nullopt;
-    std::optional<game::GameEvents> events = decodeGameBlob(s.blobView(13));
+    std::optional<game::GameEvents> events = decodeGameBlob(s.blobView(kBlobColumn));
     if (!events) return std::nullopt;
     GameDetail g;
     g.game = qsizetype(s.int64(1));

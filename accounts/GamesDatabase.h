@@ -31,22 +31,27 @@ struct ListedGame {
 
 // The games' database. A game is a row of `games` (its account, its row in the history, its
 // date and time texts, its start and end as UTC milliseconds with the local offset of that
-// moment, the 54 digits of its record line and the counts the lists need) and a row of
-// `game_events` with its events and aim path as one blob (accounts/GameBlob.h), so that listing
+// moment, the 54 digits of its record line, the counts the lists need and its best wave) and a row
+// of `game_events` with its events and aim path as one blob (accounts/GameBlob.h), so that listing
 // games never reads their events. WAL journal, synchronous=FULL, foreign keys on, the schema's
 // version in PRAGMA user_version. Every write is one transaction: a kill at any moment leaves
 // the database as it was before it or after it.
 class GamesDatabase {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
+
+    // Told the id of each game whose new columns a step of the schema has filled, inside that
+    // step's transaction: for tests of a kill in the middle.
+    using MigrationProbe = std::function<void(qint64 game)>;
 
     // Opens the database at path, making it where there is none, and brings its schema up to
     // date. Throws platform::sqlite::Error when it cannot be opened or written (a read-only
     // folder, a full disk), DamagedDatabase when the file is no database or fails its check,
     // and NewerDatabase when a later version of the program made it.
-    explicit GamesDatabase(const QString& path);
+    explicit GamesDatabase(const QString& path, const MigrationProbe& probe = {});
     // Opens an existing database to read it only, for a program that runs beside the one that
-    // writes it; nothing is made or changed.
+    // writes it; nothing is made or changed. A database of an earlier schema lists its games
+    // without what later versions added (their best wave).
     enum class ReadOnly { Yes };
     GamesDatabase(const QString& path, ReadOnly);
 
@@ -77,8 +82,9 @@ public:
     platform::sqlite::Database& connection() { return db_; }
 
 private:
-    void migrate();
+    void migrate(const MigrationProbe& probe);
     platform::sqlite::Database db_;
+    QByteArray columns_;  // of a game, as this schema has them
 };
 
 class DamagedDatabase : public platform::LibraryError {

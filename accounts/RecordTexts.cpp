@@ -32,6 +32,8 @@ QString figureName(BestFigure figure) {
             return recordText(QT_TRANSLATE_NOOP("Records", "захвачено"));
         case BestFigure::Reaction:
             return recordText(QT_TRANSLATE_NOOP("Records", "реакция (медиана)"));
+        case BestFigure::Wave:
+            return recordText(QT_TRANSLATE_NOOP("Records", "лучшая волна"));
     }
     return {};
 }
@@ -45,6 +47,13 @@ QString figureValue(BestFigure figure, qint32 value) {
             return recordText(QT_TRANSLATE_NOOP("Records", "%1 %")).arg(value);
         case BestFigure::Reaction:
             return recordText(QT_TRANSLATE_NOOP("Records", "%1 мс")).arg(value);
+        case BestFigure::Wave: {
+            const evaluation::BestWave wave = bestWaveOfValue(value);
+            // To the tenth, as the wave table of the statistics window shows it.
+            return recordText(QT_TRANSLATE_NOOP("Records", "%1 % в волне %2"))
+                .arg(QString::number(wave.sharePermille / 10.0, 'f', 1))
+                .arg(wave.wave);
+        }
     }
     return {};
 }

@@ -15,7 +15,7 @@ namespace accounts {
 QString countText(const char* one, const char* few, const char* many, int n);
 
 QString figureName(BestFigure figure);
-// A value of the figure with its unit: "96 %", "412 ms".
+// A value of the figure with its unit: "96 %", "412 ms", "100.0 % in wave 6".
 QString figureValue(BestFigure figure, qint32 value);
 // A day as "14.12.2026", or without its year ("14.12").
 QString dayText(Day day, bool withYear = true);

@@ -51,6 +51,9 @@ std::optional<qint32> figureOf(const GameSummary& game, BestFigure figure) {
             if (!game.detailed || game.captures <= 0 || game.medianReactionMs <= 0)
                 return std::nullopt;
             return game.medianReactionMs;
+        case BestFigure::Wave:
+            if (!game.detailed || game.bestWave.wave <= 0) return std::nullopt;
+            return waveValue(game.bestWave);
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 
 #include "accounts/DetailLine.h"
 #include "accounts/HistoryList.h"
+#include "evaluation/WaveTable.h"
 
 namespace accounts {
 
@@ -17,9 +18,10 @@ Day dayOfWall(qint64 wallMsecs);
 Day dayOf(const QDate& date);
 QDate dateOfDay(Day day);
 
-// The figures a player keeps a best of.
-enum class BestFigure { TotalPoint, Accuracy, CaptureShare, Reaction };
-constexpr int kBestFigureCount = 4;
+// The figures a player keeps a best of. The best wave is the best of the games' best waves
+// (evaluation/WaveTable.h), as one value: waveValue.
+enum class BestFigure { TotalPoint, Accuracy, CaptureShare, Reaction, Wave };
+constexpr int kBestFigureCount = 5;
 // Whether a smaller value is the better one (the reaction).
 constexpr bool lowerIsBetter(BestFigure f) {
     return f == BestFigure::Reaction;
@@ -103,6 +105,15 @@ private:
     std::vector<PlayDay> days_;
     Streak longest_, lastRun_;  // lastRun_: the run of days that ends with the last day played
 };
+
+// A best wave as one value that orders as bests do: a higher share first, then of equal shares
+// the later wave.
+constexpr qint32 waveValue(const evaluation::BestWave& wave) {
+    return wave.sharePermille * 10 + wave.wave;
+}
+constexpr evaluation::BestWave bestWaveOfValue(qint32 value) {
+    return {int(value % 10), value / 10};
+}
 
 // The value a game has of a figure; none where the game does not tell (no capture, no
 // details).

@@ -163,6 +163,27 @@ void measureAccount(qsizetype n, const std::vector<game::GameEvents>& played, in
     QDir::setCurrent(QDir::tempPath());
 }
 
+// The start after an update of the program onto a database of the first schema of n games:
+// every game's best wave found from its events, in one transaction.
+void measureMigration(qsizetype n, const std::vector<game::GameEvents>& played) {
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    writeAccount(n, played);
+    {
+        accounts::GamesDatabase db(accounts::kGamesDatabaseFile);
+        db.connection().exec(
+            "ALTER TABLE games DROP COLUMN best_wave; ALTER TABLE games DROP COLUMN "
+            "best_wave_share; PRAGMA user_version = 1; VACUUM");
+    }
+    const Timings t = timeRuns(
+        1, [] {}, [] { accounts::GamesDatabase db(accounts::kGamesDatabaseFile); });
+    report(
+        QByteArray("the first start on a database of schema 1, " + QByteArray::number(n) + " games")
+            .constData(),
+        t, nullptr);
+    QDir::setCurrent(QDir::tempPath());
+}
+
 // The bytes one game takes in the database: its blob, and its share of the file.
 void measureBytes(const char* what, const std::vector<game::GameEvents>& played) {
     QTemporaryDir dir;
@@ -213,5 +234,6 @@ int main(int argc, char** argv) {
     measureBytes("1,000 Hz mouse", at1000);
     measureAccount(1'000, at125, 31);
     measureAccount(100'000, at125, 15);
+    measureMigration(100'000, at125);
     return 0;
 }

@@ -42,6 +42,7 @@ void generate(accounts::HistoryList& history, std::vector<accounts::GameSummary>
             g.fields = fields;
             g.captures = 150;
             g.medianReactionMs = random.bounded(350, 700);
+            g.bestWave = {random.bounded(1, 9), random.bounded(700, 1001)};
             detailed.push_back(g);
         }
     }

@@ -45,4 +45,19 @@ WaveRow gameRow(const game::GameEvents& events) {
     return row;
 }
 
+BestWave bestWave(const game::GameEvents& events) {
+    std::array<qint32, kWaveCount> appearances{}, captures{};
+    for (const game::Appearance& a : events.appearances) ++appearances[rowOf(a.wave)];
+    for (const game::Capture& c : events.captures) ++captures[rowOf(c.wave)];
+    BestWave best;
+    for (int w = 0; w < kWaveCount; ++w) {
+        const qint32 a = appearances[w], c = captures[w];
+        if (c <= 0 || a <= 0) continue;
+        // Half up, as the table's one decimal rounds.
+        const qint32 permille = qint32((2000 * qint64(c) + a) / (2 * qint64(a)));
+        if (permille >= best.sharePermille) best = {w + 1, permille};
+    }
+    return best;
+}
+
 }  // namespace evaluation

@@ -26,4 +26,14 @@ std::array<WaveRow, kWaveCount> waveTable(const game::GameEvents& events);
 // The whole game as one row (wave 0): the counts are those of the events.
 WaveRow gameRow(const game::GameEvents& events);
 
+// The best wave of a game: the one with the highest share of its appearances captured, of equal
+// shares the later one, which has more targets at once. A share is in tenths of a percent,
+// rounded as the wave table shows it.
+struct BestWave {
+    int wave = 0;  // 0: no wave of the game has a capture
+    qint32 sharePermille = 0;
+    bool operator==(const BestWave&) const = default;
+};
+BestWave bestWave(const game::GameEvents& events);
+
 }  // namespace evaluation

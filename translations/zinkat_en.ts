@@ -1038,6 +1038,14 @@ strategy game the training is for</translation>
         <source>Цель на день: %1. Выполнена: %2 (зелёные столбцы)</source>
         <translation>Daily goal: %1. Met on: %2 (green bars)</translation>
     </message>
+    <message>
+        <source>лучшая волна</source>
+        <translation>wave</translation>
+    </message>
+    <message>
+        <source>%1 % в волне %2</source>
+        <translation>%1 % in wave %2</translation>
+    </message>
 </context>
 <context>
     <name>Replay</name>

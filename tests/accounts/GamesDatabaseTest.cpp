@@ -7,6 +7,7 @@
 #include "accounts/DetailLine.h"
 #include "accounts/GameBlob.h"
 #include "accounts/GamesDatabase.h"
+#include "accounts/Records.h"
 #include "platform/ErrorBox.h"
 #include "platform/Errors.h"
 #include "platform/FileSizeLimit.h"
@@ -36,6 +37,36 @@ struct NextStart {
 
 QStringList historyLines(const QString& name) {
     return platform::readLines(historyFileName(name));
+}
+
+// A copy of fixtures/games-v1.sqlite, a database of the first schema made by the program of that
+// schema, with the games of databaseFixtureGames.
+void copyFirstSchemaFixture(const QString& to) {
+    QFile::remove(to);
+    QVERIFY(QFile::copy(QFINDTESTDATA("fixtures/games-v1.sqlite"), to));
+    QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+qint64 versionOf(const QString& path) {
+    platform::sqlite::Database db(path, platform::sqlite::Database::Mode::ReadOnly);
+    return db.singleInt("PRAGMA user_version");
+}
+
+// The account's games as the records take them.
+std::vector<GameSummary> summariesOf(GamesDatabase& db, const QString& account) {
+    std::vector<GameSummary> out;
+    for (const StoredGame& g : db.games(account)) out.push_back(g.summary);
+    return out;
+}
+
+void compareBests(const std::vector<GameSummary>& got, const std::vector<GameSummary>& expected) {
+    QCOMPARE(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) QCOMPARE(got[i].bestWave, expected[i].bestWave);
+    Records a, b;
+    a.load(got);
+    b.load(expected);
+    for (int f = 0; f < kBestFigureCount; ++f)
+        QCOMPARE(a.best(BestFigure(f)), b.best(BestFigure(f)));
 }
 
 }  // namespace
@@ -133,6 +164,96 @@ private slots:
             other.exec("CREATE TABLE notes(text)");
         }
         QVERIFY_THROWS_EXCEPTION(DamagedDatabase, GamesDatabase{kGamesDatabaseFile});
+    }
+
+    // A database of the first schema gets every game's best wave from its kept events, and then
+    // gives the same bests as one that took the same games new. Read only, it lists its games
+    // without their best wave and is left as it is.
+    void aFirstSchemaDatabaseGetsItsBestWaves() {
+        WorkingDir wd;
+        copyFirstSchemaFixture(kGamesDatabaseFile);
+        const QByteArray before = WorkingDir::bytes(kGamesDatabaseFile);
+        {
+            GamesDatabase reader(kGamesDatabaseFile, GamesDatabase::ReadOnly::Yes);
+            const std::vector<GameSummary> old = summariesOf(reader, "Ivan");
+            QCOMPARE(old.size(), size_t(4));
+            QCOMPARE(old[2].captures, qint32(summaryOf(databaseFixtureGames()[2].second).captures));
+            for (const GameSummary& g : old) QCOMPARE(g.bestWave, evaluation::BestWave{});
+        }
+        QCOMPARE(WorkingDir::bytes(kGamesDatabaseFile), before);
+
+        GamesDatabase migrated(kGamesDatabaseFile);
+        QCOMPARE(migrated.schemaVersion(), 2);
+        GamesDatabase fresh(QStringLiteral("fresh.sqlite"));
+        for (const auto& [account, g] : databaseFixtureGames()) fresh.insertGame(account, g);
+        for (const QString account : {"Ivan", "Anna"})
+            compareBests(summariesOf(migrated, account), summariesOf(fresh, account));
+        const std::vector<GameSummary> ivan = summariesOf(migrated, "Ivan");
+        QCOMPARE(ivan[2].bestWave, (evaluation::BestWave{6, 1000}));  // wave 6 captured whole
+        QCOMPARE(ivan[3].bestWave, evaluation::BestWave{});           // no captures
+        QCOMPARE(summariesOf(migrated, "Anna")[0].bestWave, (evaluation::BestWave{8, 1000}));
+        QVERIFY(ivan[0].bestWave.wave > 0);
+        // The events are untouched.
+        const std::vector<StoredGame> listed = migrated.games("Ivan");
+        QCOMPARE(migrated.game(listed[1].id), std::optional(databaseFixtureGames()[1].second));
+    }
+
+    // A game whose events do not read keeps no best wave; the others get theirs.
+    void aBrokenBlobLeavesItsGameWithoutABestWave() {
+        WorkingDir wd;
+        copyFirstSchemaFixture(kGamesDatabaseFile);
+        {
+            platform::sqlite::Database old(kGamesDatabaseFile,
+                                           platform::sqlite::Database::Mode::ReadWrite);
+            old.exec("UPDATE game_events SET blob = x'00' WHERE game = 3");
+        }
+        GamesDatabase db(kGamesDatabaseFile);
+        const std::vector<GameSummary> ivan = summariesOf(db, "Ivan");
+        QCOMPARE(ivan[2].bestWave, evaluation::BestWave{});
+        QCOMPARE(ivan[1].bestWave, summaryOf(databaseFixtureGames()[1].second).bestWave);
+        QVERIFY(ivan[1].bestWave.wave > 0);
+    }
+
+    // Killed while it fills the best waves, the migration leaves the file of the first schema
+    // with every game, which the next start brings up. A failure in the middle does the same.
+    void aMigrationCutOffLeavesTheOldFile() {
+        WorkingDir wd;
+        copyFirstSchemaFixture(kGamesDatabaseFile);
+        QDir().mkdir(QStringLiteral("killed"));
+        const QString killed = QStringLiteral("killed/") + kGamesDatabaseFile;
+        int filled = 0;
+        // What a kill leaves on the disk: the database and its journal as they are then.
+        const auto killAtTheThird = [&](qint64) {
+            if (++filled != 3) return;
+            for (const char* suffix : {"", "-wal"})
+                if (QFile::exists(kGamesDatabaseFile + QLatin1String(suffix)))
+                    QVERIFY(QFile::copy(kGamesDatabaseFile + QLatin1String(suffix),
+                                        killed + QLatin1String(suffix)));
+        };
+        GamesDatabase whole(kGamesDatabaseFile, killAtTheThird);
+        QCOMPARE(filled, 5);
+        QVERIFY(QFile::exists(killed));
+        QCOMPARE(versionOf(killed), 1);
+        {
+            GamesDatabase reader(killed, GamesDatabase::ReadOnly::Yes);
+            QCOMPARE(reader.games("Ivan").size(), size_t(4));
+        }
+        GamesDatabase next(killed);
+        QCOMPARE(next.schemaVersion(), 2);
+        for (const QString account : {"Ivan", "Anna"})
+            compareBests(summariesOf(next, account), summariesOf(whole, account));
+
+        copyFirstSchemaFixture(QStringLiteral("failed.sqlite"));
+        const auto failAtTheSecond = [&](qint64 id) {
+            if (id == 2)
+                throw platform::sqlite::Error(10,
+                                              QStringLiteral("disk I/O error"));  // SQLITE_IOERR
+        };
+        QVERIFY_THROWS_EXCEPTION(platform::sqlite::Error,
+                                 GamesDatabase(QStringLiteral("failed.sqlite"), failAtTheSecond));
+        QCOMPARE(versionOf(QStringLiteral("failed.sqlite")), 1);
+        GamesDatabase again(QStringLiteral("failed.sqlite"));
+        compareBests(summariesOf(again, "Ivan"), summariesOf(whole, "Ivan"));
     }
 
     // Games played on an account are in the database at each game's end and come back with

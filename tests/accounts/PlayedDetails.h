@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "accounts/DetailLine.h"
 #include "support/PlayedGame.h"
@@ -23,4 +26,29 @@ inline accounts::GameDetail detailOf(const game::GameEvents& events, qsizetype r
     for (int k = 0; k < accounts::kFieldCount; ++k) g.fields[size_t(k)] = 999 - 37 * k;
     g.events = events;
     return g;
+}
+
+// The events with every appearance of the wave captured 400 ms after it began, in place of the
+// captures the wave had.
+inline game::GameEvents withWaveCaptured(game::GameEvents events, int wave) {
+    std::erase_if(events.captures, [wave](const game::Capture& c) { return c.wave == wave; });
+    for (const game::Appearance& a : events.appearances)
+        if (a.wave == wave)
+            events.captures.push_back({a.target, a.wave, a.centre, a.startMs + 400, 400});
+    std::stable_sort(
+        events.captures.begin(), events.captures.end(),
+        [](const game::Capture& a, const game::Capture& b) { return a.timeMs < b.timeMs; });
+    return events;
+}
+
+// The games of fixtures/games-v1.sqlite, a database of the first schema: the account and the
+// game.
+inline std::vector<std::pair<QString, accounts::GameDetail>> databaseFixtureGames() {
+    game::GameEvents none = played(1);
+    none.captures.clear();
+    return {{QStringLiteral("Ivan"), detailOf(played(0), 1)},
+            {QStringLiteral("Ivan"), detailOf(played(1), 2)},
+            {QStringLiteral("Ivan"), detailOf(withWaveCaptured(played(0), 6), 3)},
+            {QStringLiteral("Ivan"), detailOf(none, 4)},
+            {QStringLiteral("Anna"), detailOf(withWaveCaptured(played(1), 8), 1)}};
 }

@@ -206,6 +206,13 @@ private slots:
         QTest::newRow("reaction faster") << ms << 400 << 399 << 2;
         QTest::newRow("reaction 2 % slower") << ms << 400 << 408 << 1;
         QTest::newRow("reaction just over 2 % slower") << ms << 400 << 409 << 0;
+        // Waves as waveValue gives them: the share in tenths of a percent, then the wave.
+        const int wave = int(BestFigure::Wave);
+        QTest::newRow("wave: the same share in a later wave") << wave << 10005 << 10006 << 2;
+        QTest::newRow("wave: the same share in an earlier wave") << wave << 10005 << 10004 << 1;
+        QTest::newRow("wave: a higher share in an earlier wave") << wave << 9008 << 9501 << 2;
+        QTest::newRow("wave: 98.0 % against 100 %") << wave << 10005 << 9808 << 1;
+        QTest::newRow("wave: 97.9 % against 100 %") << wave << 10005 << 9798 << 0;
     }
     void newsOfAGame() {
         QFETCH(int, figure);
@@ -223,6 +230,8 @@ private slots:
         if (f == BestFigure::Reaction) {
             first.medianReactionMs = best, second.medianReactionMs = value;
             first.fields[4] = second.fields[4] = 100;
+        } else if (f == BestFigure::Wave) {
+            first.bestWave = bestWaveOfValue(best), second.bestWave = bestWaveOfValue(value);
         } else {
             first.fields[4] = best, second.fields[4] = value;
             first.medianReactionMs = second.medianReactionMs = 500;
@@ -241,18 +250,24 @@ private slots:
         QCOMPARE(r.best(f).game, news == 2 ? 2 : 1);
     }
 
-    // A game without captures, or without details, has no reaction and makes no best of it.
-    void noReactionWithoutCaptures() {
+    // A game without captures, or without details, has no reaction nor best wave and makes no
+    // best of them.
+    void noReactionNorWaveWithoutCaptures() {
         GameSummary g;
         g.game = 1;
         g.captures = 0;
         QVERIFY(!figureOf(g, BestFigure::Reaction));
+        QVERIFY(!figureOf(g, BestFigure::Wave));
         g.captures = 5;
         g.medianReactionMs = 300;
+        g.bestWave = {3, 875};
         g.detailed = false;
         QVERIFY(!figureOf(g, BestFigure::Reaction));
+        QVERIFY(!figureOf(g, BestFigure::Wave));
         g.detailed = true;
         QCOMPARE(figureOf(g, BestFigure::Reaction), 300);
+        QCOMPARE(figureOf(g, BestFigure::Wave), 8753);
+        QCOMPARE(bestWaveOfValue(8753), (evaluation::BestWave{3, 875}));
     }
 
     // Russian counts take the form their number asks for.
@@ -280,6 +295,9 @@ private slots:
                             {BestFigure::Reaction, 405, {400, 2, dec14 - 1}, false}}),
                  QStringLiteral("Новый рекорд, Total Point: 187 (был 181, 14.12) · "
                                 "реакция (медиана): 405 мс, рядом с рекордом 400 мс (13.12)"));
+        QCOMPARE(bestsLine({{BestFigure::Wave, 10006, {8751, 2, dec14}, true}}),
+                 QStringLiteral("Новый рекорд, лучшая волна: 100.0 % в волне 6 (был 87.5 % в "
+                                "волне 1, 14.12)"));
         QCOMPARE(bestsLine({}), QString());
 
         Records r;

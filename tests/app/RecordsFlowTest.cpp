@@ -198,6 +198,9 @@ private slots:
         QCOMPARE(bestsLine({{BestFigure::TotalPoint, 187, {181, 3, today - 8}, true}}),
                  QStringLiteral("New best Total Point: 187 (was 181, 14 Dec)"));
         QCOMPARE(streakText({1, today, today}), QStringLiteral("1 day in a row"));
+        QCOMPARE(
+            bestsLine({{BestFigure::Wave, 10006, {8751, 2, today - 8}, false}}),
+            QStringLiteral("wave: 100.0 % in wave 6, near the best 87.5 % in wave 1 (14 Dec)"));
         QCoreApplication::removeTranslator(&english);
         QCoreApplication::processEvents();
         QCOMPARE(tab.StreakLabel->text(), QStringLiteral("Серия: 2 дня подряд"));

@@ -19,6 +19,17 @@ game::GameEvents withReactions(const std::vector<qint32>& reactions,
     return e;
 }
 
+// Per wave 1..8: how many appearances it had and how many of them were captured.
+game::GameEvents wavesOf(const std::vector<std::pair<int, int>>& waves) {
+    game::GameEvents e;
+    for (size_t w = 0; w < waves.size(); ++w) {
+        const int wave = int(w) + 1;
+        for (int i = 0; i < waves[w].first; ++i) e.appearances.push_back({1, wave, {}, 0});
+        for (int i = 0; i < waves[w].second; ++i) e.captures.push_back({1, wave, {}, 0, 300});
+    }
+    return e;
+}
+
 }  // namespace
 
 class AnalysisTest : public QObject {
@@ -100,6 +111,39 @@ private slots:
         QCOMPARE(rows[0], (WaveRow{1, 0, 0, 1, 0.0, 0}));
         QCOMPARE(gameRow(e), (WaveRow{0, 5, 3, 3, 60.0, 300}));
         QCOMPARE(gameRow({}), (WaveRow{}));
+    }
+
+    void bestWave_data() {
+        QTest::addColumn<game::GameEvents>("events");
+        QTest::addColumn<BestWave>("best");
+        QTest::newRow("no events") << game::GameEvents{} << BestWave{};
+        QTest::newRow("no captures, misses only") << [] {
+            game::GameEvents e = wavesOf({{8, 0}, {16, 0}});
+            e.misses = {{1, {}, 0}, {2, {}, 0}};
+            return e;
+        }() << BestWave{};
+        QTest::newRow("equal shares: the later wave")
+            << wavesOf({{8, 8}, {16, 16}, {24, 20}}) << BestWave{2, 1000};
+        QTest::newRow("a higher share in an earlier wave")
+            << wavesOf({{8, 7}, {16, 12}, {24, 18}, {32, 27}}) << BestWave{1, 875};
+        QTest::newRow("tenths rounded half up")
+            << wavesOf({{8, 0}, {0, 0}, {64, 4}}) << BestWave{3, 63};  // 6.25 %
+        QTest::newRow("two of three") << wavesOf({{3, 2}}) << BestWave{1, 667};
+        QTest::newRow("a wave beyond the last counts in wave 8") << [] {
+            game::GameEvents e = wavesOf({{8, 4}});
+            e.appearances.push_back({1, 9, {}, 0});
+            e.captures.push_back({1, 9, {}, 0, 300});
+            return e;
+        }() << BestWave{8, 1000};
+    }
+    void bestWave() {
+        QFETCH(game::GameEvents, events);
+        QFETCH(BestWave, best);
+        QCOMPARE(evaluation::bestWave(events), best);
+        // Its share is the one the table shows, to the tenth.
+        if (best.wave > 0)
+            QCOMPARE(QString::number(waveTable(events)[size_t(best.wave - 1)].captureShare, 'f', 1),
+                     QString::number(best.sharePermille / 10.0, 'f', 1));
     }
 
     void reactionSpreadOfKnownReactions() {

@@ -35,10 +35,14 @@ private slots:
     // against the goal and the days it was met; a bar for each of the last 30 days, none on a
     // day without games; a best from before the 30 days still in the table.
     void showsTheRecords() {
+        std::vector<GameSummary> games{
+            played(1, kToday - 40, 240, 99, 380), played(2, kToday - 2, 150, 70, 420),
+            played(3, kToday - 1, 160, 80, 0), played(4, kToday - 1, 170, 60, 400),
+            played(5, kToday, 120, 75, 450)};
+        games[1].bestWave = {5, 1000};
+        games[3].bestWave = {8, 938};
         Records r;
-        r.load({played(1, kToday - 40, 240, 99, 380), played(2, kToday - 2, 150, 70, 420),
-                played(3, kToday - 1, 160, 80, 0), played(4, kToday - 1, 170, 60, 400),
-                played(5, kToday, 120, 75, 450)});
+        r.load(games);
         RecordsTab tab;
         tab.showRecords(&r, kToday, 2);
         QVERIFY(!tab.NoRecords->isVisibleTo(&tab));
@@ -53,6 +57,7 @@ private slots:
         QCOMPARE(rowOf(BestFigure::TotalPoint), (QStringList{"240", "12.11.2026", "№ 1"}));
         QCOMPARE(rowOf(BestFigure::Accuracy), (QStringList{"99 %", "12.11.2026", "№ 1"}));
         QCOMPARE(rowOf(BestFigure::Reaction), (QStringList{"380 мс", "12.11.2026", "№ 1"}));
+        QCOMPARE(rowOf(BestFigure::Wave), (QStringList{"100.0 % в волне 5", "20.12.2026", "№ 2"}));
         QCOMPARE(tab.StreakLabel->text(), QStringLiteral("Серия: 3 дня подряд"));
         QCOMPARE(tab.LongestLabel->text(),
                  QStringLiteral("Самая длинная серия: 3 дня, 20.12.2026 – 22.12.2026"));
