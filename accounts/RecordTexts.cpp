@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "platform/CountText.h"
+
 namespace accounts {
 
 namespace {
@@ -13,14 +15,6 @@ QString recordText(const char* text) {
 }
 
 }  // namespace
-
-QString countText(const char* one, const char* few, const char* many, int n) {
-    const int tens = n % 100, units = n % 10;
-    const char* form = (units == 1 && tens != 11)                               ? one
-                       : (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) ? few
-                                                                                : many;
-    return QCoreApplication::translate("Records", form, nullptr, n);
-}
 
 QString figureName(BestFigure figure) {
     switch (figure) {
@@ -82,22 +76,17 @@ QString bestsLine(const std::vector<BestNews>& news, const QString& separator) {
 }
 
 QString gamesText(qint32 games) {
-    return countText(QT_TRANSLATE_N_NOOP("Records", "%n игра"),
-                     QT_TRANSLATE_N_NOOP("Records", "%n игры"),
-                     QT_TRANSLATE_N_NOOP("Records", "%n игр"), games);
+    return platform::countText("Records", QT_TRANSLATE_N_NOOP("Records", "%n игр"), games);
 }
 
 QString daysText(qint32 days) {
-    return countText(QT_TRANSLATE_N_NOOP("Records", "%n день"),
-                     QT_TRANSLATE_N_NOOP("Records", "%n дня"),
-                     QT_TRANSLATE_N_NOOP("Records", "%n дней"), days);
+    return platform::countText("Records", QT_TRANSLATE_N_NOOP("Records", "%n дней"), days);
 }
 
 QString streakText(const Streak& streak) {
     if (streak.days <= 0) return {};
-    return countText(QT_TRANSLATE_N_NOOP("Records", "%n день подряд"),
-                     QT_TRANSLATE_N_NOOP("Records", "%n дня подряд"),
-                     QT_TRANSLATE_N_NOOP("Records", "%n дней подряд"), streak.days);
+    return platform::countText("Records", QT_TRANSLATE_N_NOOP("Records", "%n дней подряд"),
+                               streak.days);
 }
 
 QString goalProgressText(qint32 gamesToday, qint32 goal) {

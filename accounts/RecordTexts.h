@@ -9,10 +9,7 @@ namespace accounts {
 
 // The texts of the records, in the language chosen now (context "Records").
 
-// A count with its noun in the form the number asks for: one, few and many are the Russian
-// forms ("%n день", "%n дня", "%n дней"), each marked with QT_TRANSLATE_N_NOOP so that the
-// translation gives its own forms.
-QString countText(const char* one, const char* few, const char* many, int n);
+// Counts take the form their number asks for (platform/CountText.h).
 
 QString figureName(BestFigure figure);
 // A value of the figure with its unit: "96 %", "412 ms", "100.0 % in wave 6".

@@ -272,21 +272,33 @@ private slots:
 
     // Russian counts take the form their number asks for.
     void countsInRussian_data() {
-        QTest::addColumn<int>("days");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("1") << 1 << "1 день подряд";
-        QTest::newRow("3") << 3 << "3 дня подряд";
-        QTest::newRow("5") << 5 << "5 дней подряд";
-        QTest::newRow("11") << 11 << "11 дней подряд";
-        QTest::newRow("12") << 12 << "12 дней подряд";
-        QTest::newRow("21") << 21 << "21 день подряд";
-        QTest::newRow("104") << 104 << "104 дня подряд";
-        QTest::newRow("111") << 111 << "111 дней подряд";
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("games");
+        QTest::newRow("1") << 1 << "1 день подряд"
+                           << "1 игра";
+        QTest::newRow("2") << 2 << "2 дня подряд"
+                           << "2 игры";
+        QTest::newRow("5") << 5 << "5 дней подряд"
+                           << "5 игр";
+        QTest::newRow("11") << 11 << "11 дней подряд"
+                            << "11 игр";
+        QTest::newRow("12") << 12 << "12 дней подряд"
+                            << "12 игр";
+        QTest::newRow("21") << 21 << "21 день подряд"
+                            << "21 игра";
+        QTest::newRow("104") << 104 << "104 дня подряд"
+                             << "104 игры";
+        QTest::newRow("111") << 111 << "111 дней подряд"
+                             << "111 игр";
     }
     void countsInRussian() {
-        QFETCH(int, days);
-        QFETCH(QString, text);
-        QCOMPARE(streakText(Streak{days, 0, days - 1}), text);
+        QFETCH(int, n);
+        QFETCH(QString, days);
+        QFETCH(QString, games);
+        QCOMPARE(streakText(Streak{n, 0, n - 1}), days);
+        QCOMPARE(gamesText(n), games);
+        QCOMPARE(daysText(n), days.chopped(QStringLiteral(" подряд").size()));
     }
 
     void linesOfRecords() {
