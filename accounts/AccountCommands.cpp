@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "accounts/HistoryFile.h"
+#include "accounts/IntegrityLine.h"
 #include "accounts/RecordLine.h"
 #include "platform/ErrorBox.h"
 #include "platform/Errors.h"
@@ -21,6 +22,8 @@ AccountCommands::AccountCommands(AccountView& view, HistoryList& history, platfo
 template <typename Steps>
 void AccountCommands::reportingFailure(const Steps& steps) {
     try {
+        // The command may read or write the history files: the write of a game's end first.
+        finishWrites();
         steps();
     } catch (...) {
         view_.setStatus(kStatusFailed);
@@ -99,15 +102,21 @@ std::optional<GameDetail> AccountCommands::detailedGame(qsizetype i) {
     }
 }
 
-void AccountCommands::writeGames(const QString& name) {
+void AccountCommands::finishWrites() {
+    historyWriter_.finish();
+}
+
+void AccountCommands::writeGames(const QString& name, bool mayDefer) {
     // The database first: it is the journal of every game. A game it holds after the history's
     // last line is put back into the history at the next load, so a kill between the two
     // writes loses nothing.
     QStringList failures;
+    bool stored = false;
     if (details_.unstored() > 0) {
         if (GamesDatabase* db = database()) {
             try {
                 details_.store(*db, name);
+                stored = true;
             } catch (const platform::sqlite::Error& e) {
                 failures.append(databaseFailure(e));
             }
@@ -116,6 +125,15 @@ void AccountCommands::writeGames(const QString& name) {
                 QStringLiteral("Cannot write the games' database %1").arg(kGamesDatabaseFile));
         }
     }
+    // Only a game the database holds may wait for its history line: any other would be lost
+    // by a kill before the write.
+    const bool newestStored =
+        stored && details_.size() > 0 && details_.summaries().back().game == history_.size() - 1;
+    if (mayDefer && newestStored && isSafeAccountName(name)) {
+        writeHistoryBeside(name);
+        return;
+    }
+    finishWrites();
     try {
         WriteHistory(history_, name, historyEncoding_);
     } catch (const platform::FileCreateError& e) {
@@ -123,6 +141,23 @@ void AccountCommands::writeGames(const QString& name) {
         failures.prepend(e.reason().isEmpty() ? e.message() : e.message() + u'\n' + e.reason());
     }
     if (!failures.isEmpty()) throw GameNotSaved(failures.join(u'\n') + u'\n' + gameKeptNote());
+}
+
+void AccountCommands::writeHistoryBeside(const QString& name) {
+    const QString file = historyFileName(name);
+    if (history_.isKeptIn(file)) return;
+    // The bytes are made here, from the lists as they are now; the file is written beside.
+    const QString integrity = ComputeIntegrityLine(history_, static_cast<int>(name.size()));
+    const quint64 revision = history_.revision();
+    historyWriter_.write(file, history_.fileBytes(integrity, historyEncoding_),
+                         [this, file, revision](const QString& failure) {
+                             if (!failure.isEmpty()) {
+                                 platform::showErrorBox(failure + u'\n' + gameKeptNote());
+                             } else if (history_.revision() == revision) {
+                                 // A save of the same lines may skip the rewrite.
+                                 history_.noteKeptIn(file);
+                             }
+                         });
 }
 
 void AccountCommands::reportLoad(const QString& name, LoadOutcome outcome, bool writeCurrent) {
@@ -164,6 +199,7 @@ void AccountCommands::reportLoad(const QString& name, LoadOutcome outcome, bool 
 
 void AccountCommands::saveCurrent() {
     const QString name = view_.currentName();
+    finishWrites();
     if (name.isEmpty() || history_.size() <= 1) return;
     view_.setStatus(kStatusSaving);
     logAccount(name, kStatusSaving);
@@ -324,12 +360,19 @@ void AccountCommands::appendGameRecord(const std::array<qint32, kFieldCount>& fi
     details_.append(detail);
 }
 
+void AccountCommands::appendKeptGame(const QString& line, std::optional<GameDetail> detail) {
+    history_.append(line);
+    if (!detail) return;
+    detail->game = history_.size() - 1;
+    details_.append(*detail);
+}
+
 void AccountCommands::saveFinishedGame() {
     const QString name = view_.currentName();
     if (name.isEmpty() || history_.size() <= 1) return;
     // Kept or not, the game is charted with the others at once.
     try {
-        writeGames(name);
+        writeGames(name, true);
     } catch (const GameNotSaved&) {
         view_.fillCharts(history_.records());
         throw;

@@ -11,6 +11,7 @@
 #include "accounts/HistoryFile.h"
 #include "accounts/HistoryList.h"
 #include "accounts/HistoryRecord.h"
+#include "accounts/HistoryWriter.h"
 #include "game/GameEvents.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
@@ -73,7 +74,17 @@ public:
     // memory as they are, and the games are charted with the new one. Without a current
     // account, or without a game in the list, it does nothing. A failed write throws one
     // GameNotSaved that tells both failures, and keeps the games in memory for the next save.
+    // Once the database holds the game, the history file is written beside the window's thread
+    // (its next load would take the game back from the database): a failure of that write is
+    // shown in the error box when it ends, with the same message.
     void saveFinishedGame();
+    // A game played while no account was current, kept afterwards by the account now current:
+    // its record line as it was written then, and its detail, appended as a game's end appends
+    // them; saveFinishedGame() then keeps it.
+    void appendKeptGame(const QString& line, std::optional<GameDetail> detail);
+    // Waits for a history file's write that runs beside the window's thread, and shows its
+    // failure. Every other command and the exit wait for it first.
+    void finishWrites();
 
     const RecordList& records() const { return history_.records(); }
     // The details of the games of the current account (of the games since, without one), in
@@ -99,7 +110,10 @@ private:
     void logAccount(const QString& name, const QString& what);
     void reportLoad(const QString& name, LoadOutcome outcome, bool writeCurrent);
     // The two writes of a save, the database first; throws GameNotSaved when either failed.
-    void writeGames(const QString& name);
+    // With mayDefer, the history file is written by historyWriter_ when the database holds the
+    // newest game.
+    void writeGames(const QString& name, bool mayDefer = false);
+    void writeHistoryBeside(const QString& name);
 
     AccountView& view_;
     HistoryList& history_;
@@ -112,6 +126,8 @@ private:
     // history file of the current account.
     platform::LineEncodings listEncoding_;  // the list line by line
     platform::TextEncoding historyEncoding_ = platform::TextEncoding::Utf8;
+    // Last, so that it ends first: its pending write still finds the lists.
+    HistoryWriter historyWriter_;
 };
 
 // "Cannot write the games' database games.sqlite" and why.

@@ -75,6 +75,9 @@ public:
     // Whether the file read last had the layout a write gives: CR LF after every line, no
     // byte-order mark; nothing has been appended since.
     bool readAsWritten() const { return fileAsWritten_; }
+    // Counts every change of the lines, so that a write made of them can tell whether they are
+    // still what it wrote.
+    quint64 revision() const { return revision_; }
 
 private:
     void appendUtf8(QByteArrayView line);  // without model signals
@@ -87,7 +90,10 @@ private:
         return row + 1 < size() ? qsizetype(tailStart_[row + 1] & kOffsetMask) : tails_.size();
     }
     void appendFileLine(qsizetype row, QByteArray& out) const;
-    void changed() { keptIn_.reset(); }
+    void changed() {
+        keptIn_.reset();
+        ++revision_;
+    }
 
     static constexpr quint32 kWholeLine = 0x80000000u;  // the row's text is all in tails_
     static constexpr quint32 kOffsetMask = ~kWholeLine;
@@ -102,6 +108,7 @@ private:
         platform::FileStamp stamp;
     };
     std::optional<Kept> keptIn_;
+    quint64 revision_ = 0;
 };
 
 }  // namespace accounts

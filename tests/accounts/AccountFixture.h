@@ -36,6 +36,7 @@ struct AccountFixture {
         for (int i = 0; i < 10; ++i) histogram[i] = i;
         commands.appendGameRecord(shown, histogram, events);
         commands.saveFinishedGame();
+        commands.finishWrites();  // the history file is written beside the window's thread
     }
     QString logLine(const QString& name, const QString& what) const {
         return clock.longTimeText() + QStringLiteral(" Account[ ") + name + QStringLiteral(" ] ") +

@@ -43,8 +43,9 @@ private slots:
         QVERIFY(f.playClickingGame());
         const QStringList history = FBrowserAnalize->historyList().lines();
         QCOMPARE(history.size(), 2);
-        // On disk as soon as the game has ended, before any other command.
-        QCOMPARE(platform::readLines(f.path("log/Bob.log")).mid(0, 2), history);
+        // On disk as soon as the game has ended, before any other command: in the games'
+        // database at once, in the history file when its write beside the window's thread ends.
+        QTRY_COMPARE(platform::readLines(f.path("log/Bob.log")).mid(0, 2), history);
         {
             accounts::HistoryList reread;
             accounts::RecordList records;
@@ -98,9 +99,10 @@ private slots:
         AppFixture::selectAccount("Bob");
         platform::testing::failWritesAfterBytes(10);
         QVERIFY(f.playClickingGame());
-        QCOMPARE(f.errors.messages(),
-                 QStringList{"Cannot create file log/Bob.log\nNo space left on device\n" +
-                             accounts::gameKeptNote()});
+        // Told when the write beside the window's thread ends.
+        QTRY_COMPARE(f.errors.messages(),
+                     QStringList{"Cannot create file log/Bob.log\nNo space left on device\n" +
+                                 accounts::gameKeptNote()});
         QVERIFY(FStatistic->isVisible());
         const QStringList history = FBrowserAnalize->historyList().lines();
         QCOMPARE(history.size(), 2);
