@@ -12,6 +12,7 @@
 #include "app/PlayerTexts.h"
 #include "app/ULic.h"
 #include "app/Uaboutme.h"
+#include "app/WindowFront.h"
 #include "evaluation/ui/UStatistic.h"
 #include "platform/ErrorBox.h"
 #include "platform/ui/Colours.h"
@@ -147,6 +148,7 @@ void TForm1::buildField() {
     platform::bindText(LNotKept, kContext, kNotKeptAtStart);
     LProgress = note("LProgress", {108, 475, 80, 14}, QColor(0x80, 0xE0, 0x80));
     buildAccountLine();
+    buildGameStart();
 
     LVersion = new QLabel(field_);
     LVersion->setObjectName(QStringLiteral("LVersion"));
@@ -230,6 +232,7 @@ void TForm1::buildMenu() {
     N12 = addItem(Mgame, "N12", QT_TRANSLATE_NOOP("MainWindow", "Старт"), QKS(Qt::CTRL | Qt::Key_G),
                   &TForm1::N12Click);
     buildDailyGoalMenu();
+    buildCountdownMenu();
     N6 = addItem(Mgame, "N6", QT_TRANSLATE_NOOP("MainWindow", "Выход"), QKS(Qt::CTRL | Qt::Key_X),
                  &TForm1::N6Click);
 
@@ -356,35 +359,24 @@ void TForm1::FormClick() {
     game_->recordMiss(field_->lastPress());
 }
 
-void TForm1::BstartClick() {
-    game_->StartGame();
-}
-
-void TForm1::N12Click() {
-    game_->StartGame();
-}
-
 void TForm1::N6Click() {
     close();
 }
 
-namespace {
-void moveAndToggle(platform::Form& window, const platform::Form& over) {
-    window.move(over.left(), over.top());
-    window.setVisible(!window.isVisible());
-}
-}  // namespace
-
 void TForm1::N8Click() {
-    moveAndToggle(*FStatistic, *this);
+    // Over the main window it would cover the game: it stands beside it, where there is room.
+    if (gameUnderway())
+        toggleBeside(*FStatistic, *this);
+    else
+        toggleInFront(*FStatistic, *this);
 }
 
 void TForm1::ProFileManegerClick() {
-    moveAndToggle(*FBrowserAnalize, *this);
+    toggleInFront(*FBrowserAnalize, *this);
 }
 
 void TForm1::N10Click() {
-    moveAndToggle(*FBrowserAnalize, *this);
+    toggleInFront(*FBrowserAnalize, *this);
 }
 
 void TForm1::closeModalInformation(const QAction* command) {
@@ -404,6 +396,7 @@ void TForm1::N4Click() {
 
 void TForm1::N1Click() {
     MemoChangeLog->setVisible(MemoChangeLog->isHidden());
+    comeForward();
 }
 
 void TForm1::NLatencyClick() {

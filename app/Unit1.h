@@ -1,5 +1,5 @@
 // Main window: Unit1.cpp, SettingsStore.cpp, ViewOptions.cpp, EvaluateGame.cpp, FieldControls.h,
-// AccountLine.cpp, VolumeMenu.cpp
+// AccountLine.cpp, GameFlow.cpp, VolumeMenu.cpp
 #pragma once
 
 #include <QAction>
@@ -14,6 +14,7 @@
 
 #include "app/Language.h"
 #include "app/Services.h"
+#include "game/Countdown.h"
 #include "game/Field.h"
 #include "game/Game.h"
 #include "platform/Registry.h"
@@ -75,6 +76,14 @@ public:
     // Takes and keeps the daily goal in games (0: none).
     void chooseDailyGoal(qint32 goal);
     qint32 DailyGoal = 0;
+    // The start of a game and the way out of it (app/GameFlow.cpp): the countdown, when it is
+    // on, then the game; Esc throws either away, with nothing recorded.
+    void beginGame();
+    void abandonGame();
+    // A game or its countdown runs.
+    bool gameUnderway() const;
+    // Puts the countdown before every game on or off and keeps the choice in the store.
+    void chooseCountdown(bool on);
     // Applies the sounds' volume in percent (0 to 100) at once and keeps it (app/VolumeMenu.cpp).
     void chooseVolume(int percent);
     int SoundVolume = 100;
@@ -100,6 +109,8 @@ public:
     QLabel* LNotKept;       // games are not kept: no account is current
     QLabel* LProgress;      // the wave and the time left of the game running
     QLabel* LAccount;       // the current account, its streak of days and today's games
+    QLabel* LCountdown;     // the seconds before the game starts
+    QLabel* LAbandoned;     // the game before was thrown away
     QPlainTextEdit* MemoChangeLog;
 
     // Menu.
@@ -137,6 +148,7 @@ public:
     QAction* LanguageEnglish;
     // "Цель на день" in "Игра": no goal, or a number of games, one choice checked.
     QMenu* MDailyGoal;
+    QAction* NCountdown;  // "Отсчёт перед игрой", checked: on
 
     // Timers.
     std::unique_ptr<platform::Timer> Tweeker;
@@ -145,6 +157,7 @@ public:
     std::array<std::unique_ptr<platform::Timer>, game::kTargetCount> sizeTimers;
     std::unique_ptr<platform::Timer> ProgressTimer;
     std::unique_ptr<platform::Timer> DayTimer;  // the account's line at the turn of the day
+    std::unique_ptr<platform::Timer> CountdownTimer;
 
     // game::GameView
     void appendStartTimeLine(const QString& line) override;
@@ -165,6 +178,7 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildField();
@@ -172,6 +186,10 @@ private:
     void buildLanguageMenu();
     void buildAccountLine();
     void buildDailyGoalMenu();
+    void buildGameStart();
+    void buildCountdownMenu();
+    // Brings the main window in front when a command for it was given in another window.
+    void comeForward();
     void buildVolumeMenu();
     void showVolumeTexts();
     void showDailyGoalTexts();
@@ -187,6 +205,7 @@ private:
     Services services_;
     PlayingField* field_;
     std::unique_ptr<game::Game> game_;
+    std::unique_ptr<game::Countdown> countdown_;
 };
 
 extern TForm1* Form1;

@@ -19,6 +19,7 @@ void resizeOuter(platform::Form& window, int dw, int dh) {
 void TForm1::BendFormValueClick() {
     ScrollBar1->setVisible(BendFormValue->isChecked());
     LTransparency->setVisible(ScrollBar1->isVisibleTo(field()));
+    comeForward();
 }
 
 void TForm1::BendFormClick() {
@@ -52,6 +53,7 @@ void TForm1::ShowMenuClick() {
     // stay, since every item is also an action of the window itself.
     MainMenu1->setVisible(anyShown);
     layoutClient();
+    comeForward();
 }
 
 void TForm1::ScrollBar1Change() {

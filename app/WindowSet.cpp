@@ -36,6 +36,11 @@ WindowSet::WindowSet(const Services& services) {
             if (const auto game = FBrowserAnalize->detailedGame(i)) openReplay(*game);
         });
     });
+    // Each of them closes as its close or Ok does.
+    for (platform::Form* window : {static_cast<platform::Form*>(FStatistic),
+                                   static_cast<platform::Form*>(FBrowserAnalize),
+                                   static_cast<platform::Form*>(FAboutMe)})
+        window->setClosesOnEscape(true);
     new MenuEverywhere(Form1->actions(),
                        {FLicensing, FAboutMe, FStatistic, FBrowserAnalize, FReplay}, Form1);
 }

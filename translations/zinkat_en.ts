@@ -861,6 +861,20 @@ strategy game the training is for</translation>
         <source>громкость: %1</source>
         <translation>volume: %1</translation>
     </message>
+    <message>
+        <source>Игра прервана</source>
+        <translation>Game abandoned</translation>
+    </message>
+    <message>
+        <source>Прервать идущую игру и начать новую?
+Прерванная игра не сохранится.</source>
+        <translation>Abandon the running game and start a new one?
+The abandoned game will not be kept.</translation>
+    </message>
+    <message>
+        <source>Отсчёт перед игрой</source>
+        <translation>Countdown before a game</translation>
+    </message>
 </context>
 <context>
     <name>QuestionBox</name>
@@ -875,6 +889,20 @@ strategy game the training is for</translation>
 </context>
 <context>
     <name>Records</name>
+    <message numerus="yes">
+        <source>%n день подряд</source>
+        <translation>
+            <numerusform>%n day in a row</numerusform>
+            <numerusform>%n days in a row</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n дня подряд</source>
+        <translation>
+            <numerusform>%n day in a row</numerusform>
+            <numerusform>%n days in a row</numerusform>
+        </translation>
+    </message>
     <message numerus="yes">
         <source>%n дней подряд</source>
         <translation>
@@ -927,10 +955,38 @@ strategy game the training is for</translation>
         <translation>%1 / %2 today</translation>
     </message>
     <message numerus="yes">
+        <source>%n игра</source>
+        <translation>
+            <numerusform>%n game</numerusform>
+            <numerusform>%n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n игры</source>
+        <translation>
+            <numerusform>%n game</numerusform>
+            <numerusform>%n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n игр</source>
         <translation>
             <numerusform>%n game</numerusform>
             <numerusform>%n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n день</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n дня</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -995,14 +1051,6 @@ strategy game the training is for</translation>
     <message>
         <source>Цель на день: %1. Выполнена: %2 (зелёные столбцы)</source>
         <translation>Daily goal: %1. Met on: %2 (green bars)</translation>
-    </message>
-    <message>
-        <source>лучшая волна</source>
-        <translation>wave</translation>
-    </message>
-    <message>
-        <source>%1 % в волне %2</source>
-        <translation>%1 % in wave %2</translation>
     </message>
 </context>
 <context>

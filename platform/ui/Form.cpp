@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
 
@@ -125,6 +126,16 @@ void Form::closeEvent(QCloseEvent* event) {
 void Form::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (!isVisible()) emit closeRequested();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    // A key no control of the window took comes here.
+    if (closesOnEscape_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        dismiss();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void setUpBorderlessBlackWindow(Form& window, int clientWidth, int clientHeight) {

@@ -46,6 +46,9 @@ public:
     // Closes the window as the player's own way of closing it does (a window with a close
     // picture overrides it to do what that picture does).
     virtual void dismiss() { close(); }
+    // Whether Esc closes the window, as dismiss() does (off: the window has no close or Ok).
+    void setClosesOnEscape(bool on) { closesOnEscape_ = on; }
+    bool closesOnEscape() const { return closesOnEscape_; }
 
 signals:
     void closeRequested();
@@ -57,6 +60,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyOpacity();
@@ -66,6 +70,7 @@ private:
     bool alphaBlend_ = false;
     quint8 alphaLevel_ = 255;
     int modalDepth_ = 0;
+    bool closesOnEscape_ = false;
 };
 
 // A window without a border, black, in the windows' 11-pixel face, with the given client size:

@@ -9,7 +9,7 @@
 #include "app/Unit1.h"
 
 AppFixture::AppFixture(const Options& options)
-    : clock(options.start), scheduler(&clock), oldCwd_(QDir::currentPath()) {
+    : clock(options.start), scheduler(&clock), options_(options), oldCwd_(QDir::currentPath()) {
     QDir::setCurrent(dir.path());
     if (options.prepareDataFolder) {
         QDir(dir.path()).mkdir(QStringLiteral("log"));
@@ -31,6 +31,7 @@ AppFixture::~AppFixture() {
 
 void AppFixture::create() {
     windows = std::make_unique<WindowSet>(services);
+    if (options_.countdown) Form1->NCountdown->setChecked(*options_.countdown);
 }
 
 void AppFixture::destroy() {

@@ -26,6 +26,9 @@ public:
         QDateTime start = QDateTime(QDate(2026, 3, 14), QTime(12, 0));
         std::optional<quint32> processorMHz = 2400;
         bool prepareDataFolder = true;
+        // The countdown before a game: off, so that a game starts at its press, unless a test
+        // sets it (nullopt: as the store has it).
+        std::optional<bool> countdown = false;
     };
     AppFixture() : AppFixture(Options{}) {}
     explicit AppFixture(const Options& options);
@@ -38,6 +41,7 @@ public:
 
     QString path(const QString& relative) const { return dir.filePath(relative); }
     QString storeFile() const { return services.storeFile; }
+    const Options& options() const { return options_; }
 
     // Runs virtual time until the game ends (the start picture is shown again), calling
     // afterTick after every timer tick; returns false if it did not end within limit.
@@ -64,5 +68,6 @@ public:
     std::unique_ptr<WindowSet> windows;
 
 private:
+    Options options_;
     QString oldCwd_;
 };

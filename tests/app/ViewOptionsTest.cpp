@@ -227,9 +227,11 @@ private slots:
         press(Qt::Key_G);
         QVERIFY(Form1->Bstart->isHidden());
         QVERIFY(Form1->Tweeker->enabled());
+        QTest::keyClick(Form1, Qt::Key_Escape);  // out of the game, which the window would cover
         press(Qt::Key_S);
         QVERIFY(FStatistic->isVisible());
-        press(Qt::Key_S);
+        activate(FStatistic);  // given in the window it shows, it hides it
+        QTest::keyClick(FStatistic, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(FStatistic->isHidden());
         press(Qt::Key_H);
         QVERIFY(Form1->MemoChangeLog->isVisible());

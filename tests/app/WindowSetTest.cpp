@@ -12,6 +12,7 @@
 
 namespace {
 void activate(QWidget* w) {
+    w->activateWindow();
     QApplication::setActiveWindow(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
 }
@@ -78,7 +79,8 @@ private slots:
             "Panel1",   "Panel2",     "Panel3",        "Panel5",       "Panel6",    "Panel7",
             "Panel4",   "Panel8",     "Image1",        "Image7",       "Label2",    "Image8",
             "Image9",   "Image10",    "Image11",       "LNotKept",     "LProgress", "LAccount",
-            "LVersion", "ScrollBar1", "LTransparency", "MemoChangeLog"};
+            "LCountdown", "LAbandoned", "LVersion", "ScrollBar1", "LTransparency",
+            "MemoChangeLog"};
         QStringList actual;
         for (QObject* child : Form1->field()->children())
             if (auto* w = qobject_cast<QWidget*>(child)) actual << w->objectName();
@@ -200,10 +202,16 @@ private slots:
         QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(FStatistic->isVisible());
         QCOMPARE(FStatistic->pos(), Form1->pos());
+        // Given in the main window, the command brings the window behind it forward; given in
+        // that window, it hides it.
         activate(Form1);
         QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(FStatistic->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(FStatistic));
+        QTest::keyClick(FStatistic, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!FStatistic->isVisible());
         Form1->move(300, 200);
+        activate(Form1);
         QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(FStatistic->pos(), QPoint(300, 200));
         FStatistic->hide();
@@ -212,8 +220,8 @@ private slots:
         QTest::keyClick(Form1, Qt::Key_A, Qt::ControlModifier);
         QVERIFY(FBrowserAnalize->isVisible());
         QCOMPARE(FBrowserAnalize->pos(), Form1->pos());
-        activate(Form1);
-        QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        activate(FBrowserAnalize);
+        QTest::keyClick(FBrowserAnalize, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
         QVERIFY(!FBrowserAnalize->isVisible());
 
         activate(Form1);
