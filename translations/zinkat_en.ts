@@ -890,20 +890,6 @@ The abandoned game will not be kept.</translation>
 <context>
     <name>Records</name>
     <message numerus="yes">
-        <source>%n день подряд</source>
-        <translation>
-            <numerusform>%n day in a row</numerusform>
-            <numerusform>%n days in a row</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n дня подряд</source>
-        <translation>
-            <numerusform>%n day in a row</numerusform>
-            <numerusform>%n days in a row</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n дней подряд</source>
         <translation>
             <numerusform>%n day in a row</numerusform>
@@ -955,38 +941,10 @@ The abandoned game will not be kept.</translation>
         <translation>%1 / %2 today</translation>
     </message>
     <message numerus="yes">
-        <source>%n игра</source>
-        <translation>
-            <numerusform>%n game</numerusform>
-            <numerusform>%n games</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n игры</source>
-        <translation>
-            <numerusform>%n game</numerusform>
-            <numerusform>%n games</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n игр</source>
         <translation>
             <numerusform>%n game</numerusform>
             <numerusform>%n games</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n день</source>
-        <translation>
-            <numerusform>%n day</numerusform>
-            <numerusform>%n days</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n дня</source>
-        <translation>
-            <numerusform>%n day</numerusform>
-            <numerusform>%n days</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1051,6 +1009,14 @@ The abandoned game will not be kept.</translation>
     <message>
         <source>Цель на день: %1. Выполнена: %2 (зелёные столбцы)</source>
         <translation>Daily goal: %1. Met on: %2 (green bars)</translation>
+    </message>
+    <message>
+        <source>лучшая волна</source>
+        <translation>wave</translation>
+    </message>
+    <message>
+        <source>%1 % в волне %2</source>
+        <translation>%1 % in wave %2</translation>
     </message>
 </context>
 <context>
