@@ -11,13 +11,24 @@
 #include <sys/stat.h>
 #endif
 
+namespace {
+
+// Said before any window is made, in the language the start chose.
+QString text(const char* source) {
+    return QCoreApplication::translate("DataFolder", source);
+}
+
+}  // namespace
+
 DataFolderError::DataFolderError(const QString& path, const QString& reason)
-    : LibraryError(QStringLiteral("Zinkat cannot use the data folder %1: %2")
-                       .arg(QDir::toNativeSeparators(path), reason)) {}
+    : LibraryError(
+          text(QT_TRANSLATE_NOOP("DataFolder", "Zinkat не может работать с папкой данных %1: %2"))
+              .arg(QDir::toNativeSeparators(path), reason)) {}
 
 DataFolderBusy::DataFolderBusy(const QString& path)
-    : LibraryError(QStringLiteral("Zinkat is already running with the data folder %1.\n"
-                                  "Use that window, or end it first.")
+    : LibraryError(text(QT_TRANSLATE_NOOP("DataFolder",
+                                          "Zinkat уже запущен с папкой данных %1.\n"
+                                          "Перейдите в его окно или сначала закройте его."))
                        .arg(QDir::toNativeSeparators(path))) {}
 
 QString DataFolder::defaultPath() {
@@ -51,7 +62,8 @@ namespace {
 // Why an existing folder cannot be the data folder, or nothing when it can.
 QString refusal(const QString& path, const std::function<bool(const QString&)>& isFileSystemRoot) {
     if (isFileSystemRoot(path))
-        return QStringLiteral("it is the root of a file system; choose a folder inside it");
+        return text(QT_TRANSLATE_NOOP("DataFolder",
+                                      "это корень файловой системы; выберите папку внутри него"));
     const QDir dir(path);
     if (QFileInfo(dir.filePath(QStringLiteral("profile.ini"))).isFile() &&
         QFileInfo(dir.filePath(QStringLiteral("log"))).isDir())
@@ -60,9 +72,9 @@ QString refusal(const QString& path, const std::function<bool(const QString&)>& 
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries) {
         if (!DataFolder::isZinkatsOwn(entry))
-            return QStringLiteral(
-                       "it holds files that are not Zinkat's (such as \"%1\"); choose an empty "
-                       "or a new folder, or one of Zinkat's")
+            return text(QT_TRANSLATE_NOOP("DataFolder",
+                                          "в ней есть файлы не от Zinkat (например, «%1»); "
+                                          "выберите пустую или новую папку либо папку Zinkat"))
                 .arg(entry);
     }
     return QString();
@@ -73,32 +85,39 @@ QString refusal(const QString& path, const std::function<bool(const QString&)>& 
 DataFolder::DataFolder(const QString& path,
                        const std::function<bool(const QString&)>& isFileSystemRoot)
     : path_(path) {
-    if (path.isEmpty()) throw DataFolderError(path, QStringLiteral("no folder was given"));
+    if (path.isEmpty())
+        throw DataFolderError(path, text(QT_TRANSLATE_NOOP("DataFolder", "папка не указана")));
     const QFileInfo info(path);
-    if (info.exists() && !info.isDir()) throw DataFolderError(path, QStringLiteral("not a folder"));
+    if (info.exists() && !info.isDir())
+        throw DataFolderError(path, text(QT_TRANSLATE_NOOP("DataFolder", "это не папка")));
     if (info.exists()) {
         if (const QString why = refusal(path, isFileSystemRoot); !why.isEmpty())
             throw DataFolderError(path, why);
     }
     QDir dir(path);
     if (!dir.mkpath(QStringLiteral(".")))
-        throw DataFolderError(path, QStringLiteral("the folder cannot be made"));
+        throw DataFolderError(path,
+                              text(QT_TRANSLATE_NOOP("DataFolder", "папку не удаётся создать")));
 
     lock_ = std::make_unique<QLockFile>(dir.filePath(QString::fromLatin1(kLockFileName)));
     // Only a lock whose program is gone is stale; a game may run for hours.
     lock_->setStaleLockTime(0);
     if (!lock_->tryLock(0)) {
         if (lock_->error() == QLockFile::LockFailedError) throw DataFolderBusy(path);
-        throw DataFolderError(path, QStringLiteral("it cannot be written"));
+        throw DataFolderError(path,
+                              text(QT_TRANSLATE_NOOP("DataFolder", "в неё нельзя записывать")));
     }
 
     if (!dir.mkpath(QStringLiteral("log")))
-        throw DataFolderError(path, QStringLiteral("its folder \"log\" cannot be made"));
+        throw DataFolderError(
+            path, text(QT_TRANSLATE_NOOP("DataFolder", "в ней не удаётся создать папку «log»")));
     const QString accounts = dir.filePath(QStringLiteral("profile.ini"));
     if (!QFileInfo::exists(accounts)) {
         QFile file(accounts);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            throw DataFolderError(path, QStringLiteral("its account list cannot be made"));
+            throw DataFolderError(
+                path,
+                text(QT_TRANSLATE_NOOP("DataFolder", "в ней не удаётся создать список аккаунтов")));
     }
 }
 

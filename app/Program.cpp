@@ -14,6 +14,7 @@
 #include "app/WindowSet.h"
 #include "platform/ErrorBox.h"
 #include "platform/Errors.h"
+#include "platform/Registry.h"
 #include "platform/TerminationSignals.h"
 
 namespace {
@@ -125,6 +126,18 @@ int runProgram(const QStringList& arguments) {
         return exportFromCommandLine(path, parser.value(QStringLiteral("export")),
                                      parser.positionalArguments()[0],
                                      parser.positionalArguments()[1]);
+    // Before the data folder, so that what the start says about it is in the player's language.
+    const std::optional<Language> asked =
+        parser.isSet(QStringLiteral("lang"))
+            ? languageFromCode(parser.value(QStringLiteral("lang")))
+            : std::nullopt;
+    try {
+        applyLanguage(startingLanguage(
+            asked, storedLanguageCode(platform::Registry::defaultStoreFile()), QLocale::system()));
+    } catch (const platform::LibraryError& e) {
+        // Only a broken build lacks the translation: the program runs in its own texts.
+        reportError(e.message());
+    }
     std::unique_ptr<DataFolder> folder;
     try {
         folder = std::make_unique<DataFolder>(path);
@@ -136,17 +149,6 @@ int runProgram(const QStringList& arguments) {
     QDir::setCurrent(path);  // the histories and the account list are named relative to it
     try {
         const ProgramServices program(soundBaseFolders(path));
-        const std::optional<Language> asked =
-            parser.isSet(QStringLiteral("lang"))
-                ? languageFromCode(parser.value(QStringLiteral("lang")))
-                : std::nullopt;
-        try {
-            applyLanguage(startingLanguage(asked, storedLanguageCode(program.services().storeFile),
-                                           QLocale::system()));
-        } catch (const platform::LibraryError& e) {
-            // Only a broken build lacks the translation: the program runs in its own texts.
-            reportError(e.message());
-        }
         WindowSet windows(program.services());
         QObject::connect(Form1, &TForm1::programEnd, qApp, &QApplication::quit);
         // Asked to end from outside: end as by Ctrl+X, so the account and settings are saved.

@@ -28,38 +28,6 @@ Games played in it: %2. They will be deleted along with it.</translation>
 <context>
     <name>Browser</name>
     <message>
-        <source>export</source>
-        <translation>export</translation>
-    </message>
-    <message>
-        <source>[ history .csv ]</source>
-        <translation>[ history .csv ]</translation>
-    </message>
-    <message>
-        <source>Save every game of the current account as a table (CSV)</source>
-        <translation>Save every game of the current account as a table (CSV)</translation>
-    </message>
-    <message>
-        <source>[ details .json ]</source>
-        <translation>[ details .json ]</translation>
-    </message>
-    <message>
-        <source>Save every click of the current account&apos;s games (JSON)</source>
-        <translation>Save every click of the current account&apos;s games (JSON)</translation>
-    </message>
-    <message>
-        <source>Save the history of %1</source>
-        <translation>Save the history of %1</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>CSV table (*.csv)</translation>
-    </message>
-    <message>
-        <source>Save the games of %1</source>
-        <translation>Save the games of %1</translation>
-    </message>
-    <message>
         <source>History:</source>
         <translation>History:</translation>
     </message>
@@ -104,10 +72,6 @@ Games played in it: %2. They will be deleted along with it.</translation>
         <translation>Dynamics</translation>
     </message>
     <message>
-        <source>Sessions</source>
-        <translation>Sessions</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Help</translation>
     </message>
@@ -150,6 +114,54 @@ Games played in it: %2. They will be deleted along with it.</translation>
     <message>
         <source>Эта игра сыграна до того, как стали сохраняться её клики: её повтора нет.</source>
         <translation>This game was played before its clicks were kept: it has no replay.</translation>
+    </message>
+    <message>
+        <source>экспорт</source>
+        <translation>export</translation>
+    </message>
+    <message>
+        <source>[ история .csv ]</source>
+        <translation>[ history .csv ]</translation>
+    </message>
+    <message>
+        <source>[ клики .json ]</source>
+        <translation>[ details .json ]</translation>
+    </message>
+    <message>
+        <source>Сохранить все игры текущего аккаунта таблицей (CSV)</source>
+        <translation>Save every game of the current account as a table (CSV)</translation>
+    </message>
+    <message>
+        <source>Сохранить каждый клик игр текущего аккаунта (JSON)</source>
+        <translation>Save every click of the current account&apos;s games (JSON)</translation>
+    </message>
+    <message>
+        <source>Сохранить историю %1</source>
+        <translation>Save the history of %1</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Сохранить игры %1</source>
+        <translation>Save the games of %1</translation>
+    </message>
+    <message>
+        <source>Сеансы</source>
+        <translation>Sessions</translation>
+    </message>
+    <message>
+        <source>история сохранена в %1</source>
+        <translation>history saved to %1</translation>
+    </message>
+    <message>
+        <source>игры сохранены в %1</source>
+        <translation>games saved to %1</translation>
+    </message>
+    <message>
+        <source>Файл JSON (*.json)</source>
+        <translation>JSON file (*.json)</translation>
     </message>
 </context>
 <context>
@@ -557,19 +569,19 @@ strategy game the training is for</translation>
 <context>
     <name>ChartPicture</name>
     <message>
-        <source>Save picture...</source>
+        <source>Сохранить картинку...</source>
         <translation>Save picture...</translation>
     </message>
     <message>
-        <source>Save picture</source>
+        <source>Сохранить картинку</source>
         <translation>Save picture</translation>
     </message>
     <message>
-        <source>PNG picture (*.png)</source>
+        <source>Картинка PNG (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <source>Zoom out</source>
+        <source>Вернуть масштаб</source>
         <translation>Zoom out</translation>
     </message>
 </context>
@@ -586,6 +598,51 @@ strategy game the training is for</translation>
     <message>
         <source>Быстрая рука — верная победа!</source>
         <translation>A quick hand is a sure win!</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>Zinkat не может работать с папкой данных %1: %2</source>
+        <translation>Zinkat cannot use the data folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Zinkat уже запущен с папкой данных %1.
+Перейдите в его окно или сначала закройте его.</source>
+        <translation>Zinkat is already running with the data folder %1.
+Use that window, or end it first.</translation>
+    </message>
+    <message>
+        <source>это корень файловой системы; выберите папку внутри него</source>
+        <translation>it is the root of a file system; choose a folder inside it</translation>
+    </message>
+    <message>
+        <source>в ней есть файлы не от Zinkat (например, «%1»); выберите пустую или новую папку либо папку Zinkat</source>
+        <translation>it holds files that are not Zinkat&apos;s (such as &quot;%1&quot;); choose an empty or a new folder, or one of Zinkat&apos;s</translation>
+    </message>
+    <message>
+        <source>папка не указана</source>
+        <translation>no folder was given</translation>
+    </message>
+    <message>
+        <source>это не папка</source>
+        <translation>not a folder</translation>
+    </message>
+    <message>
+        <source>папку не удаётся создать</source>
+        <translation>the folder cannot be made</translation>
+    </message>
+    <message>
+        <source>в неё нельзя записывать</source>
+        <translation>it cannot be written</translation>
+    </message>
+    <message>
+        <source>в ней не удаётся создать папку «log»</source>
+        <translation>its folder &quot;log&quot; cannot be made</translation>
+    </message>
+    <message>
+        <source>в ней не удаётся создать список аккаунтов</source>
+        <translation>its account list cannot be made</translation>
     </message>
 </context>
 <context>
@@ -1143,84 +1200,124 @@ Click the strip — go there</translation>
 <context>
     <name>Sessions</name>
     <message>
-        <source>Session</source>
-        <translation>Session</translation>
-    </message>
-    <message>
         <source>Total Point</source>
         <translation>Total Point</translation>
     </message>
     <message>
-        <source>ms</source>
+        <source>Сеанс</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>мс</source>
         <translation>ms</translation>
     </message>
     <message>
-        <source>median Total Point</source>
+        <source>медиана Total Point</source>
         <translation>median Total Point</translation>
     </message>
     <message>
-        <source>median reaction, ms</source>
+        <source>медиана реакции, мс</source>
         <translation>median reaction, ms</translation>
     </message>
     <message>
-        <source>Last session: its first and last game</source>
+        <source>Последний сеанс: первая и последняя игра</source>
         <translation>Last session: its first and last game</translation>
     </message>
     <message>
-        <source>Started</source>
+        <source>Начало</source>
         <translation>Started</translation>
     </message>
     <message>
-        <source>Games</source>
+        <source>Игр</source>
         <translation>Games</translation>
     </message>
     <message>
-        <source>Reaction, ms</source>
+        <source>Реакция, мс</source>
         <translation>Reaction, ms</translation>
     </message>
     <message>
-        <source>First</source>
+        <source>Первая</source>
         <translation>First</translation>
     </message>
     <message>
-        <source>Last</source>
+        <source>Последняя</source>
         <translation>Last</translation>
     </message>
     <message>
-        <source>Ended at</source>
+        <source>Окончена в</source>
         <translation>Ended at</translation>
     </message>
     <message>
-        <source>Median reaction, ms</source>
+        <source>Медиана реакции, мс</source>
         <translation>Median reaction, ms</translation>
     </message>
     <message>
-        <source>Captures</source>
+        <source>Захваты</source>
         <translation>Captures</translation>
     </message>
     <message>
-        <source>Misses</source>
+        <source>Промахи</source>
         <translation>Misses</translation>
     </message>
     <message>
-        <source>No games with details yet</source>
+        <source>Пока нет игр с подробностями</source>
         <translation>No games with details yet</translation>
     </message>
     <message>
-        <source>One session: a trend needs two</source>
+        <source>Один сеанс: для тренда нужны два</source>
         <translation>One session: a trend needs two</translation>
     </message>
     <message>
-        <source>Trend per session:  Total Point</source>
+        <source>Тренд за сеанс:  Total Point</source>
         <translation>Trend per session:  Total Point</translation>
     </message>
     <message>
-        <source>reaction</source>
+        <source>реакция</source>
         <translation>reaction</translation>
     </message>
     <message>
-        <source>%1 ms</source>
+        <source>%1 мс</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Точность, %</source>
+        <translation>Accuracy, %</translation>
+    </message>
+    <message>
+        <source>Захвачено, %</source>
+        <translation>Captured, %</translation>
+    </message>
+    <message>
+        <source>Реакция, %</source>
+        <translation>Reaction, %</translation>
+    </message>
+    <message>
+        <source>Абсолютная реакция, %</source>
+        <translation>Reaction absolute, %</translation>
+    </message>
+    <message>
+        <source>Динамика действий</source>
+        <translation>Action dynamic</translation>
+    </message>
+    <message>
+        <source>Динамика захватов</source>
+        <translation>Capture dynamic</translation>
+    </message>
+    <message>
+        <source>Динамика реакции</source>
+        <translation>Reaction dynamic</translation>
+    </message>
+    <message>
+        <source>Слотов с 1 действием</source>
+        <translation>Slots with 1 action</translation>
+    </message>
+    <message>
+        <source>Слотов с %1 действиями</source>
+        <translation>Slots with %1 actions</translation>
+    </message>
+    <message>
+        <source>Слотов с 9+ действиями</source>
+        <translation>Slots with 9+ actions</translation>
     </message>
 </context>
 <context>
@@ -1230,104 +1327,12 @@ Click the strip — go there</translation>
         <translation>Click times:</translation>
     </message>
     <message>
-        <source>Field %1 × %2:  %3 captures,  %4 misses</source>
-        <translation>Field %1 × %2:  %3 captures,  %4 misses</translation>
-    </message>
-    <message>
-        <source>fast %1 ms</source>
-        <translation>fast %1 ms</translation>
-    </message>
-    <message>
-        <source>fast</source>
-        <translation>fast</translation>
-    </message>
-    <message>
-        <source>%1 ms slow</source>
-        <translation>%1 ms slow</translation>
-    </message>
-    <message>
-        <source>slow</source>
-        <translation>slow</translation>
-    </message>
-    <message>
-        <source>miss</source>
-        <translation>miss</translation>
-    </message>
-    <message>
-        <source>misses and slow captures in a cell</source>
-        <translation>misses and slow captures in a cell</translation>
-    </message>
-    <message>
-        <source>Spread of reactions</source>
-        <translation>Spread of reactions</translation>
-    </message>
-    <message>
-        <source>Reaction, ms</source>
-        <translation>Reaction, ms</translation>
-    </message>
-    <message>
-        <source>Captures</source>
-        <translation>Captures</translation>
-    </message>
-    <message>
-        <source>captures</source>
-        <translation>captures</translation>
-    </message>
-    <message>
-        <source>No captures in this game</source>
-        <translation>No captures in this game</translation>
-    </message>
-    <message>
-        <source>10% %1 ms</source>
-        <translation>10% %1 ms</translation>
-    </message>
-    <message>
-        <source>median %1 ms</source>
-        <translation>median %1 ms</translation>
-    </message>
-    <message>
-        <source>90% %1 ms</source>
-        <translation>90% %1 ms</translation>
-    </message>
-    <message>
-        <source>slowest %1 ms</source>
-        <translation>slowest %1 ms</translation>
-    </message>
-    <message>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
-    </message>
-    <message>
-        <source>fastest</source>
-        <translation>fastest</translation>
-    </message>
-    <message>
         <source>10%</source>
         <translation>10%</translation>
     </message>
     <message>
-        <source>median</source>
-        <translation>median</translation>
-    </message>
-    <message>
         <source>90%</source>
         <translation>90%</translation>
-    </message>
-    <message>
-        <source>slowest</source>
-        <translation>slowest</translation>
-    </message>
-    <message>
-        <source>Waves</source>
-        <translation>Waves</translation>
-    </message>
-    <message>
-        <source>Reactions</source>
-        <translation>Reactions</translation>
-    </message>
-    <message>
-        <source>Map</source>
-        <translation>Map</translation>
     </message>
     <message>
         <source>динамика</source>
@@ -1499,48 +1504,140 @@ per 10 time units changes (its trend)</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <source>all</source>
+        <source>Повтор</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>все</source>
         <translation>all</translation>
     </message>
     <message>
-        <source>Wave</source>
+        <source>Волна</source>
         <translation>Wave</translation>
     </message>
     <message>
-        <source>Appearances</source>
+        <source>Появления</source>
         <translation>Appearances</translation>
     </message>
     <message>
-        <source>Misses</source>
+        <source>Захваты</source>
+        <translation>Captures</translation>
+    </message>
+    <message>
+        <source>Промахи</source>
         <translation>Misses</translation>
     </message>
     <message>
-        <source>Captured, %</source>
+        <source>Захвачено, %</source>
         <translation>Captured, %</translation>
     </message>
     <message>
-        <source>Median, ms</source>
+        <source>Медиана, мс</source>
         <translation>Median, ms</translation>
     </message>
     <message>
-        <source>The median reaction of the wave&apos;s captures</source>
+        <source>Медиана реакции на захваты волны</source>
         <translation>The median reaction of the wave&apos;s captures</translation>
     </message>
     <message>
-        <source>ms</source>
+        <source>Волны</source>
+        <translation>Waves</translation>
+    </message>
+    <message>
+        <source>мс</source>
         <translation>ms</translation>
     </message>
     <message>
-        <source>median reaction, ms</source>
+        <source>медиана реакции, мс</source>
         <translation>median reaction, ms</translation>
     </message>
     <message>
-        <source>captured, %</source>
+        <source>захвачено, %</source>
         <translation>captured, %</translation>
     </message>
     <message>
-        <source>Повтор</source>
-        <translation>Replay</translation>
+        <source>Разброс реакций</source>
+        <translation>Spread of reactions</translation>
+    </message>
+    <message>
+        <source>Реакция, мс</source>
+        <translation>Reaction, ms</translation>
+    </message>
+    <message>
+        <source>захваты</source>
+        <translation>captures</translation>
+    </message>
+    <message>
+        <source>В этой игре нет захватов</source>
+        <translation>No captures in this game</translation>
+    </message>
+    <message>
+        <source>10% %1 мс</source>
+        <translation>10% %1 ms</translation>
+    </message>
+    <message>
+        <source>медиана %1 мс</source>
+        <translation>median %1 ms</translation>
+    </message>
+    <message>
+        <source>90% %1 мс</source>
+        <translation>90% %1 ms</translation>
+    </message>
+    <message>
+        <source>медленнейшая %1 мс</source>
+        <translation>slowest %1 ms</translation>
+    </message>
+    <message>
+        <source>%1 мс</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>быстрейшая</source>
+        <translation>fastest</translation>
+    </message>
+    <message>
+        <source>медиана</source>
+        <translation>median</translation>
+    </message>
+    <message>
+        <source>медленнейшая</source>
+        <translation>slowest</translation>
+    </message>
+    <message>
+        <source>Поле %1 × %2 пкс:  захватов %3,  промахов %4</source>
+        <translation>Field %1 × %2 px:  %3 captures,  %4 misses</translation>
+    </message>
+    <message>
+        <source>быстро %1 мс</source>
+        <translation>fast %1 ms</translation>
+    </message>
+    <message>
+        <source>быстро</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>%1 мс медленно</source>
+        <translation>%1 ms slow</translation>
+    </message>
+    <message>
+        <source>медленно</source>
+        <translation>slow</translation>
+    </message>
+    <message>
+        <source>промах</source>
+        <translation>miss</translation>
+    </message>
+    <message>
+        <source>промахи и медленные захваты в клетке</source>
+        <translation>misses and slow captures in a cell</translation>
+    </message>
+    <message>
+        <source>Реакции</source>
+        <translation>Reactions</translation>
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation>Map</translation>
     </message>
 </context>
 </TS>

@@ -42,15 +42,15 @@ platform::ClickLabel* exportButton(QWidget* parent, const char* name, const char
 void TFBrowserAnalize::buildExport() {
     LabelExport = new QLabel(this);
     LabelExport->setObjectName(QStringLiteral("LabelExport"));
-    platform::bindText(LabelExport, kContext, QT_TRANSLATE_NOOP("Browser", "export"));
+    platform::bindText(LabelExport, kContext, QT_TRANSLATE_NOOP("Browser", "экспорт"));
     platform::setColours(LabelExport, kLime, Qt::black, platform::Fill::Parent,
                          platform::TextRoles::AndButtons);
     LabelExportHistory = exportButton(
-        this, "LabelExportHistory", QT_TRANSLATE_NOOP("Browser", "[ history .csv ]"),
-        QT_TRANSLATE_NOOP("Browser", "Save every game of the current account as a table (CSV)"));
+        this, "LabelExportHistory", QT_TRANSLATE_NOOP("Browser", "[ история .csv ]"),
+        QT_TRANSLATE_NOOP("Browser", "Сохранить все игры текущего аккаунта таблицей (CSV)"));
     LabelExportDetails = exportButton(
-        this, "LabelExportDetails", QT_TRANSLATE_NOOP("Browser", "[ details .json ]"),
-        QT_TRANSLATE_NOOP("Browser", "Save every click of the current account's games (JSON)"));
+        this, "LabelExportDetails", QT_TRANSLATE_NOOP("Browser", "[ клики .json ]"),
+        QT_TRANSLATE_NOOP("Browser", "Сохранить каждый клик игр текущего аккаунта (JSON)"));
     placeExport();
     LabelExportHistory->setOnClick([this] { ExportHistoryClick(); });
     LabelExportDetails->setOnClick([this] { ExportDetailsClick(); });
@@ -76,25 +76,25 @@ void TFBrowserAnalize::ExportHistoryClick() {
     const QString name = EditCurName->text();
     if (name.isEmpty()) return;
     const QString path = platform::askSaveFileName(
-        this, QCoreApplication::translate("Browser", "Save the history of %1").arg(name),
-        name + QStringLiteral(".csv"), QCoreApplication::translate("Browser", "CSV table (*.csv)"),
-        QStringLiteral("csv"));
+        this, QCoreApplication::translate("Browser", "Сохранить историю %1").arg(name),
+        name + QStringLiteral(".csv"),
+        QCoreApplication::translate("Browser", "Таблица CSV (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty()) return;
     accounts::exportHistoryCsv(history_, path, details().summaries());
-    appendLog(clock_.longTimeText() + QStringLiteral(" Account[ ") + name +
-              QStringLiteral(" ] history saved to ") + path);
+    appendLog(clock_.longTimeText() + QStringLiteral(" Account[ ") + name + QStringLiteral(" ] ") +
+              QCoreApplication::translate("Browser", "история сохранена в %1").arg(path));
 }
 
 void TFBrowserAnalize::ExportDetailsClick() {
     const QString name = EditCurName->text();
     if (name.isEmpty()) return;
     const QString path = platform::askSaveFileName(
-        this, QCoreApplication::translate("Browser", "Save the games of %1").arg(name),
-        name + QStringLiteral(".games.json"), QStringLiteral("JSON (*.json)"),
-        QStringLiteral("json"));
+        this, QCoreApplication::translate("Browser", "Сохранить игры %1").arg(name),
+        name + QStringLiteral(".games.json"),
+        QCoreApplication::translate("Browser", "Файл JSON (*.json)"), QStringLiteral("json"));
     if (path.isEmpty()) return;
     accounts::exportDetailsJson(
         name, details().size(), [this](qsizetype i) { return commands_->detailedGame(i); }, path);
-    appendLog(clock_.longTimeText() + QStringLiteral(" Account[ ") + name +
-              QStringLiteral(" ] games saved to ") + path);
+    appendLog(clock_.longTimeText() + QStringLiteral(" Account[ ") + name + QStringLiteral(" ] ") +
+              QCoreApplication::translate("Browser", "игры сохранены в %1").arg(path));
 }

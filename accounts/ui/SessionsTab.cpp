@@ -47,6 +47,27 @@ QString signedSlope(double value) {
     return value > 0 ? QStringLiteral("+") + text : text;
 }
 
+// The record's 18 fields as the tab names them, with their units.
+QStringList shownFieldNames() {
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate(kContext, source);
+    };
+    QStringList names{text(QT_TRANSLATE_NOOP("Sessions", "Точность, %")),
+                      text(QT_TRANSLATE_NOOP("Sessions", "Захвачено, %")),
+                      text(QT_TRANSLATE_NOOP("Sessions", "Реакция, %")),
+                      text(QT_TRANSLATE_NOOP("Sessions", "Абсолютная реакция, %")),
+                      QStringLiteral("Total Point"),
+                      text(QT_TRANSLATE_NOOP("Sessions", "Динамика действий")),
+                      text(QT_TRANSLATE_NOOP("Sessions", "Динамика захватов")),
+                      text(QT_TRANSLATE_NOOP("Sessions", "Динамика реакции"))};
+    for (int i = 0; i < 9; ++i)
+        names.append(i == 1 ? text(QT_TRANSLATE_NOOP("Sessions", "Слотов с 1 действием"))
+                            : text(QT_TRANSLATE_NOOP("Sessions", "Слотов с %1 действиями")).arg(i));
+    // Short enough for the table's first column in either language.
+    names.append(text(QT_TRANSLATE_NOOP("Sessions", "Слотов с 9+ действиями")));
+    return names;
+}
+
 QString figure(const QString& name, const QString& value) {
     return QStringLiteral("<span style='color:lime'>%1</span> <span style='color:aqua'>%2</span>")
         .arg(name, value);
@@ -133,19 +154,19 @@ SessionsTab::SessionsTab(QWidget* parent) : QWidget(parent) {
     chart->legend()->setFont(pixelFont(11, FontStyle::Italic, platform::kArial));
     chart->legend()->setLabelColor(Qt::black);
     sessionAxis_ =
-        addAxis(chart, Qt::AlignBottom, QT_TRANSLATE_NOOP("Sessions", "Session"), Qt::black);
+        addAxis(chart, Qt::AlignBottom, QT_TRANSLATE_NOOP("Sessions", "Сеанс"), Qt::black);
     pointsAxis_ =
         addAxis(chart, Qt::AlignLeft, QT_TRANSLATE_NOOP("Sessions", "Total Point"), kPointsColour);
     reactionAxis_ =
-        addAxis(chart, Qt::AlignRight, QT_TRANSLATE_NOOP("Sessions", "ms"), kReactionColour);
+        addAxis(chart, Qt::AlignRight, QT_TRANSLATE_NOOP("Sessions", "мс"), kReactionColour);
     TotalPointLine = chartstyle::addLineSeries(chart, QStringLiteral("TotalPointLine"), QString(),
                                                kPointsColour, sessionAxis_, pointsAxis_, 2);
     platform::bindText(TotalPointLine, kContext,
-                       QT_TRANSLATE_NOOP("Sessions", "median Total Point"));
+                       QT_TRANSLATE_NOOP("Sessions", "медиана Total Point"));
     ReactionLine = chartstyle::addLineSeries(chart, QStringLiteral("ReactionLine"), QString(),
                                              kReactionColour, sessionAxis_, reactionAxis_, 2);
     platform::bindText(ReactionLine, kContext,
-                       QT_TRANSLATE_NOOP("Sessions", "median reaction, ms"));
+                       QT_TRANSLATE_NOOP("Sessions", "медиана реакции, мс"));
     for (QLineSeries* line : {TotalPointLine, ReactionLine}) {
         line->setPointsVisible(true);
         line->setMarkerSize(6);
@@ -156,7 +177,7 @@ SessionsTab::SessionsTab(QWidget* parent) : QWidget(parent) {
     LastSessionCaption = new QLabel(this);
     LastSessionCaption->setObjectName(QStringLiteral("LastSessionCaption"));
     platform::bindText(LastSessionCaption, kContext,
-                       QT_TRANSLATE_NOOP("Sessions", "Last session: its first and last game"));
+                       QT_TRANSLATE_NOOP("Sessions", "Последний сеанс: первая и последняя игра"));
     LastSessionCaption->setFont(pixelFont(12));
     platform::setColours(LastSessionCaption, kLime);
     LastSessionTable =
@@ -202,22 +223,21 @@ void SessionsTab::changeEvent(QEvent* event) {
 
 void SessionsTab::showTexts() {
     const QStringList columns{QStringLiteral("#"),
-                              QCoreApplication::translate("Sessions", "Started"),
-                              QCoreApplication::translate("Sessions", "Games"),
+                              QCoreApplication::translate("Sessions", "Начало"),
+                              QCoreApplication::translate("Sessions", "Игр"),
                               QCoreApplication::translate("Sessions", "Total Point"),
                               QStringLiteral("±"),
-                              QCoreApplication::translate("Sessions", "Reaction, ms"),
+                              QCoreApplication::translate("Sessions", "Реакция, мс"),
                               QStringLiteral("±")};
     SessionTable->setHorizontalHeaderLabels(columns);
-    LastSessionTable->setHorizontalHeaderLabels({QString(),
-                                                 QCoreApplication::translate("Sessions", "First"),
-                                                 QCoreApplication::translate("Sessions", "Last")});
-    // The names of the record's fields are those of the exported files, in every language.
+    LastSessionTable->setHorizontalHeaderLabels(
+        {QString(), QCoreApplication::translate("Sessions", "Первая"),
+         QCoreApplication::translate("Sessions", "Последняя")});
     const QStringList names =
-        QStringList{QCoreApplication::translate("Sessions", "Ended at")} + fieldNames() +
-        QStringList{QCoreApplication::translate("Sessions", "Median reaction, ms"),
-                    QCoreApplication::translate("Sessions", "Captures"),
-                    QCoreApplication::translate("Sessions", "Misses")};
+        QStringList{QCoreApplication::translate("Sessions", "Окончена в")} + shownFieldNames() +
+        QStringList{QCoreApplication::translate("Sessions", "Медиана реакции, мс"),
+                    QCoreApplication::translate("Sessions", "Захваты"),
+                    QCoreApplication::translate("Sessions", "Промахи")};
     for (int row = 0; row < kLastSessionRows; ++row)
         platform::setFigure(LastSessionTable, row, 0, names[row], kLime);
 }
@@ -234,18 +254,19 @@ void SessionsTab::showGames(const std::vector<GameSummary>& games,
 void SessionsTab::showTrend() {
     if (sessions_.empty()) {
         TrendLabel->setText(figure(
-            QCoreApplication::translate("Sessions", "No games with details yet"), QString()));
+            QCoreApplication::translate("Sessions", "Пока нет игр с подробностями"), QString()));
     } else if (sessions_.size() < 2) {
-        TrendLabel->setText(figure(
-            QCoreApplication::translate("Sessions", "One session: a trend needs two"), QString()));
+        TrendLabel->setText(
+            figure(QCoreApplication::translate("Sessions", "Один сеанс: для тренда нужны два"),
+                   QString()));
     } else {
         const SessionTrend trend = sessionTrend(sessions_);
         TrendLabel->setText(
-            figure(QCoreApplication::translate("Sessions", "Trend per session:  Total Point"),
+            figure(QCoreApplication::translate("Sessions", "Тренд за сеанс:  Total Point"),
                    signedSlope(trend.totalPointPerSession)) +
             QStringLiteral("&nbsp;&nbsp;") +
-            figure(QCoreApplication::translate("Sessions", "reaction"),
-                   QCoreApplication::translate("Sessions", "%1 ms")
+            figure(QCoreApplication::translate("Sessions", "реакция"),
+                   QCoreApplication::translate("Sessions", "%1 мс")
                        .arg(signedSlope(trend.reactionMsPerSession))));
     }
 }

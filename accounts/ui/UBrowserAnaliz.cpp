@@ -133,7 +133,7 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
         {chartTab({4, 5}), QT_TRANSLATE_NOOP("Browser", "Reaction")},
         {chartTab({6}), QT_TRANSLATE_NOOP("Browser", "Total")},
         {chartTab({7}), QT_TRANSLATE_NOOP("Browser", "Dynamic")},
-        {Sessions, QT_TRANSLATE_NOOP("Browser", "Sessions")},
+        {Sessions, QT_TRANSLATE_NOOP("Browser", "Сеансы")},
         {RecordsPage, QT_TRANSLATE_NOOP("Browser", "Рекорды")},
         {help, QT_TRANSLATE_NOOP("Browser", "Help")},
     };

@@ -91,13 +91,13 @@ void FieldMapView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     p.setPen(kLime);
-    p.drawText(QRectF(kMargin, 0, width() - 2 * kMargin, kCaptionHeight),
-               Qt::AlignLeft | Qt::AlignVCenter,
-               translated(QT_TRANSLATE_NOOP("Statistic", "Field %1 × %2:  %3 captures,  %4 misses"))
-                   .arg(map_.fieldWidth)
-                   .arg(map_.fieldHeight)
-                   .arg(dots_.size())
-                   .arg(crosses_.size()));
+    p.drawText(
+        QRectF(kMargin, 0, width() - 2 * kMargin, kCaptionHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        translated(QT_TRANSLATE_NOOP("Statistic", "Поле %1 × %2 пкс:  захватов %3,  промахов %4"))
+            .arg(map_.fieldWidth)
+            .arg(map_.fieldHeight)
+            .arg(dots_.size())
+            .arg(crosses_.size()));
 
     paintHeat(p);
     const QRectF field = fieldRect();
@@ -165,8 +165,8 @@ void FieldMapView::paintLegend(QPainter& p) const {
         x += metrics.horizontalAdvance(s) + 6;
     };
     const bool reactions = !dots_.empty();
-    text(reactions ? translated(QT_TRANSLATE_NOOP("Statistic", "fast %1 ms")).arg(fastMs_)
-                   : translated(QT_TRANSLATE_NOOP("Statistic", "fast")),
+    text(reactions ? translated(QT_TRANSLATE_NOOP("Statistic", "быстро %1 мс")).arg(fastMs_)
+                   : translated(QT_TRANSLATE_NOOP("Statistic", "быстро")),
          kAqua);
     QLinearGradient shades(x, 0, x + 80, 0);
     for (const qreal at : {0.0, 0.5, 1.0}) shades.setColorAt(at, dotColour(at));
@@ -174,14 +174,14 @@ void FieldMapView::paintLegend(QPainter& p) const {
     p.setBrush(shades);
     p.drawRect(QRectF(x, y - 4, 80, 8));
     x += 86;
-    text(reactions ? translated(QT_TRANSLATE_NOOP("Statistic", "%1 ms slow")).arg(slowMs_)
-                   : translated(QT_TRANSLATE_NOOP("Statistic", "slow")),
+    text(reactions ? translated(QT_TRANSLATE_NOOP("Statistic", "%1 мс медленно")).arg(slowMs_)
+                   : translated(QT_TRANSLATE_NOOP("Statistic", "медленно")),
          kAqua);
     x += 10;
     p.setPen(QPen(kCross, 1.5));
     drawCross(p, QPointF(x + kCrossArm, y));
     x += 2 * kCrossArm + 5;
-    text(translated(QT_TRANSLATE_NOOP("Statistic", "miss")), kAqua);
+    text(translated(QT_TRANSLATE_NOOP("Statistic", "промах")), kAqua);
     x += 10;
     QColor heat = kHeat;
     heat.setAlpha(160);
@@ -189,5 +189,5 @@ void FieldMapView::paintLegend(QPainter& p) const {
     p.setBrush(heat);
     p.drawRect(QRectF(x, y - 6, 14, 12));
     x += 20;
-    text(translated(QT_TRANSLATE_NOOP("Statistic", "misses and slow captures in a cell")), kAqua);
+    text(translated(QT_TRANSLATE_NOOP("Statistic", "промахи и медленные захваты в клетке")), kAqua);
 }

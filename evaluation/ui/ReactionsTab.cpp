@@ -62,7 +62,7 @@ ReactionsTab::ReactionsTab(QWidget* parent) : QWidget(parent) {
 
     ReactionChart = analysischart::newChartView(this, QStringLiteral("ReactionChart"), QString());
     QChart* chart = ReactionChart->chart();
-    bindText(chart, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Spread of reactions"));
+    bindText(chart, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Разброс реакций"));
 
     auto* bars = new QBarSeries();
     bars->setObjectName(QStringLiteral("HistogramSeries"));
@@ -75,9 +75,9 @@ ReactionsTab::ReactionsTab(QWidget* parent) : QWidget(parent) {
     chart->addAxis(binAxis_, Qt::AlignBottom);
     binAxis_->setVisible(false);
     msAxis_ = chartstyle::addValueAxis(chart, Qt::AlignBottom);
-    bindText(msAxis_, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Reaction, ms"));
+    bindText(msAxis_, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Реакция, мс"));
     countAxis_ = chartstyle::addValueAxis(chart, Qt::AlignLeft);
-    bindText(countAxis_, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Captures"));
+    bindText(countAxis_, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Захваты"));
     for (QValueAxis* axis : {msAxis_, countAxis_}) {
         axis->setTitleVisible(true);
         axis->setLabelsFont(pixelFont(10));
@@ -103,7 +103,7 @@ ReactionsTab::ReactionsTab(QWidget* parent) : QWidget(parent) {
 }
 
 void ReactionsTab::retranslate() {
-    HistogramBars->setLabel(translated(QT_TRANSLATE_NOOP("Statistic", "captures")));
+    HistogramBars->setLabel(translated(QT_TRANSLATE_NOOP("Statistic", "захваты")));
     showFigures();
 }
 
@@ -148,15 +148,15 @@ void ReactionsTab::showFigures() {
         for (QLineSeries* line : marks) line->setName(QString());
         if (shown_)
             ReactionFigures->setText(figure(
-                translated(QT_TRANSLATE_NOOP("Statistic", "No captures in this game")), QString()));
+                translated(QT_TRANSLATE_NOOP("Statistic", "В этой игре нет захватов")), QString()));
         else
             ReactionFigures->clear();
         return;
     }
-    const char* const markNames[] = {QT_TRANSLATE_NOOP("Statistic", "10% %1 ms"),
-                                     QT_TRANSLATE_NOOP("Statistic", "median %1 ms"),
-                                     QT_TRANSLATE_NOOP("Statistic", "90% %1 ms"),
-                                     QT_TRANSLATE_NOOP("Statistic", "slowest %1 ms")};
+    const char* const markNames[] = {QT_TRANSLATE_NOOP("Statistic", "10% %1 мс"),
+                                     QT_TRANSLATE_NOOP("Statistic", "медиана %1 мс"),
+                                     QT_TRANSLATE_NOOP("Statistic", "90% %1 мс"),
+                                     QT_TRANSLATE_NOOP("Statistic", "медленнейшая %1 мс")};
     const qint32 markMs[] = {s.p10Ms, s.medianMs, s.p90Ms, s.slowestMs};
     for (int i = 0; i < int(marks.size()); ++i)
         marks[i]->setName(translated(markNames[i]).arg(markMs[i]));
@@ -165,14 +165,14 @@ void ReactionsTab::showFigures() {
         const char* name;
         QString value;
     };
-    const QString ms = translated(QT_TRANSLATE_NOOP("Statistic", "%1 ms"));
+    const QString ms = translated(QT_TRANSLATE_NOOP("Statistic", "%1 мс"));
     const Figure figures[] = {
-        {QT_TRANSLATE_NOOP("Statistic", "captures"), QString::number(s.count)},
-        {QT_TRANSLATE_NOOP("Statistic", "fastest"), ms.arg(s.fastestMs)},
+        {QT_TRANSLATE_NOOP("Statistic", "захваты"), QString::number(s.count)},
+        {QT_TRANSLATE_NOOP("Statistic", "быстрейшая"), ms.arg(s.fastestMs)},
         {QT_TRANSLATE_NOOP("Statistic", "10%"), ms.arg(s.p10Ms)},
-        {QT_TRANSLATE_NOOP("Statistic", "median"), ms.arg(s.medianMs)},
+        {QT_TRANSLATE_NOOP("Statistic", "медиана"), ms.arg(s.medianMs)},
         {QT_TRANSLATE_NOOP("Statistic", "90%"), ms.arg(s.p90Ms)},
-        {QT_TRANSLATE_NOOP("Statistic", "slowest"), ms.arg(s.slowestMs)},
+        {QT_TRANSLATE_NOOP("Statistic", "медленнейшая"), ms.arg(s.slowestMs)},
     };
     QStringList shown;
     for (const Figure& f : figures) shown.append(figure(translated(f.name), f.value));

@@ -1,4 +1,4 @@
-// The statistics window's tabs of a game's analysis: "Waves", "Reactions" and "Map".
+// The statistics window's tabs of a game's analysis: its waves, its reactions and its map.
 #include "evaluation/GameAnalysis.h"
 #include "evaluation/ui/FieldMapView.h"
 #include "evaluation/ui/ReactionsTab.h"
@@ -10,16 +10,16 @@
 void TFStatistic::buildAnalysisTabs() {
     TabWaves = new WavesTab;
     platform::bindTabText(PageControl1, PageControl1->addTab(TabWaves, QString()), "Statistic",
-                          QT_TRANSLATE_NOOP("Statistic", "Waves"));
+                          QT_TRANSLATE_NOOP("Statistic", "Волны"));
     TabReactions = new ReactionsTab;
     platform::bindTabText(PageControl1, PageControl1->addTab(TabReactions, QString()), "Statistic",
-                          QT_TRANSLATE_NOOP("Statistic", "Reactions"));
+                          QT_TRANSLATE_NOOP("Statistic", "Реакции"));
     TabMap = new FieldMapView;
     platform::bindTabText(PageControl1, PageControl1->addTab(TabMap, QString()), "Statistic",
-                          QT_TRANSLATE_NOOP("Statistic", "Map"));
+                          QT_TRANSLATE_NOOP("Statistic", "Карта"));
     // Every chart of the window, and the map, can be saved as a picture.
     platform::addSavePictureMenus(this);
-    platform::addSavePictureMenu(TabMap, QStringLiteral("Map"));
+    platform::addSavePictureMenu(TabMap, QStringLiteral("Карта"));
 }
 
 void TFStatistic::retranslateAnalysisTabs() {

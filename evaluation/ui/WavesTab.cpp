@@ -27,7 +27,7 @@ using platform::kLime;
 const QColor kMedianColour(0xFF, 0x00, 0x00);
 
 QString wholeGame() {
-    return QCoreApplication::translate("Statistic", "all");
+    return QCoreApplication::translate("Statistic", "все");
 }
 
 QString share(double percent) {
@@ -55,13 +55,13 @@ WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
 
     WaveTable = platform::newFigureTable(
         this, QStringLiteral("WaveTable"), "Statistic",
-        {QT_TRANSLATE_NOOP("Statistic", "Wave"), QT_TRANSLATE_NOOP("Statistic", "Appearances"),
-         QT_TRANSLATE_NOOP("Statistic", "Captures"), QT_TRANSLATE_NOOP("Statistic", "Misses"),
-         QT_TRANSLATE_NOOP("Statistic", "Captured, %"),
-         QT_TRANSLATE_NOOP("Statistic", "Median, ms")});
+        {QT_TRANSLATE_NOOP("Statistic", "Волна"), QT_TRANSLATE_NOOP("Statistic", "Появления"),
+         QT_TRANSLATE_NOOP("Statistic", "Захваты"), QT_TRANSLATE_NOOP("Statistic", "Промахи"),
+         QT_TRANSLATE_NOOP("Statistic", "Захвачено, %"),
+         QT_TRANSLATE_NOOP("Statistic", "Медиана, мс")});
     platform::bindCaptionToolTip(
         WaveTable, MedianReaction, "Statistic",
-        QT_TRANSLATE_NOOP("Statistic", "The median reaction of the wave's captures"));
+        QT_TRANSLATE_NOOP("Statistic", "Медиана реакции на захваты волны"));
     WaveTable->setRowCount(evaluation::kWaveCount + 1);
     WaveTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     WaveTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -78,7 +78,7 @@ WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
 
     WaveChart = analysischart::newChartView(this, QStringLiteral("WaveChart"), QString());
     QChart* chart = WaveChart->chart();
-    bindText(chart, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Waves"));
+    bindText(chart, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Волны"));
 
     auto* bars = new QBarSeries();
     bars->setObjectName(QStringLiteral("CaptureShareSeries"));
@@ -90,15 +90,15 @@ WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
 
     auto* waves = new QBarCategoryAxis();
     for (int i = 1; i <= evaluation::kWaveCount; ++i) waves->append(QString::number(i));
-    bindText(waves, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Wave"));
+    bindText(waves, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Волна"));
     chart->addAxis(waves, Qt::AlignBottom);
     QValueAxis* percent = chartstyle::addValueAxis(chart, Qt::AlignLeft, QStringLiteral("%"));
     percent->setRange(0, 100);
     percent->setTickType(QValueAxis::TicksDynamic);
     percent->setTickAnchor(0);
     percent->setTickInterval(20);
-    QValueAxis* ms = chartstyle::addValueAxis(chart, Qt::AlignRight, QStringLiteral("ms"));
-    bindText(ms, "Statistic", QT_TRANSLATE_NOOP("Statistic", "ms"));
+    QValueAxis* ms = chartstyle::addValueAxis(chart, Qt::AlignRight, QStringLiteral("мс"));
+    bindText(ms, "Statistic", QT_TRANSLATE_NOOP("Statistic", "мс"));
     reactionAxis_ = ms;
     chartstyle::setFittedTicks(ms);
     for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{waves, percent, ms}) {
@@ -110,7 +110,7 @@ WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
 
     MedianLine = chartstyle::addLineSeries(chart, QStringLiteral("MedianLine"), QString(),
                                            kMedianColour, nullptr, ms, 2);
-    bindText(MedianLine, "Statistic", QT_TRANSLATE_NOOP("Statistic", "median reaction, ms"));
+    bindText(MedianLine, "Statistic", QT_TRANSLATE_NOOP("Statistic", "медиана реакции, мс"));
     MedianLine->attachAxis(waves);
     MedianLine->setPointsVisible(true);
     MedianLine->setMarkerSize(6);
@@ -124,7 +124,7 @@ WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
 }
 
 void WavesTab::retranslate() {
-    CaptureShareBars->setLabel(QCoreApplication::translate("Statistic", "captured, %"));
+    CaptureShareBars->setLabel(QCoreApplication::translate("Statistic", "захвачено, %"));
     WaveTable->item(evaluation::kWaveCount, Wave)->setText(wholeGame());
 }
 

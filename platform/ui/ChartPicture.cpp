@@ -51,14 +51,14 @@ namespace {
 void addSaveAction(QWidget* widget, std::function<QString()> suggestedName) {
     auto* save = new QAction(widget);
     save->setObjectName(kActionName);
-    bindText(save, "ChartPicture", QT_TRANSLATE_NOOP("ChartPicture", "Save picture..."));
+    bindText(save, "ChartPicture", QT_TRANSLATE_NOOP("ChartPicture", "Сохранить картинку..."));
     QObject::connect(save, &QAction::triggered, widget, [widget, suggestedName] {
         runHandler([widget, &suggestedName] {
-            const QString path =
-                askSaveFileName(widget, QCoreApplication::translate("ChartPicture", "Save picture"),
-                                fileNameOf(suggestedName()) + QStringLiteral(".png"),
-                                QCoreApplication::translate("ChartPicture", "PNG picture (*.png)"),
-                                QStringLiteral("png"));
+            const QString path = askSaveFileName(
+                widget, QCoreApplication::translate("ChartPicture", "Сохранить картинку"),
+                fileNameOf(suggestedName()) + QStringLiteral(".png"),
+                QCoreApplication::translate("ChartPicture", "Картинка PNG (*.png)"),
+                QStringLiteral("png"));
             if (!path.isEmpty()) savePicture(widget, path);
         });
     });
@@ -79,7 +79,7 @@ void addSavePictureMenus(QWidget* window) {
             // The menu takes the right button, which zoomed such a chart back out.
             auto* zoomOut = new QAction(view);
             zoomOut->setObjectName(QStringLiteral("ZoomOut"));
-            bindText(zoomOut, "ChartPicture", QT_TRANSLATE_NOOP("ChartPicture", "Zoom out"));
+            bindText(zoomOut, "ChartPicture", QT_TRANSLATE_NOOP("ChartPicture", "Вернуть масштаб"));
             QObject::connect(zoomOut, &QAction::triggered, view,
                              [view] { view->chart()->zoomReset(); });
             view->addAction(zoomOut);

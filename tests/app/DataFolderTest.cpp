@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/DataFolder.h"
+#include "app/Language.h"
 #include "app/Program.h"
 #include "platform/ErrorBox.h"
 #include "platform/sound/SdlSoundPlayer.h"
@@ -107,8 +108,8 @@ private slots:
         QTest::addColumn<QStringList>("entries");  // made in the folder; "name/" is a folder
         QTest::addColumn<bool>("root");            // what the file-system root check says
         QTest::addColumn<QString>("refusal");      // part of the message; empty when taken
-        const QString notOurs = QStringLiteral("it holds files that are not Zinkat's");
-        const QString root = QStringLiteral("it is the root of a file system");
+        const QString notOurs = QStringLiteral("в ней есть файлы не от Zinkat");
+        const QString root = QStringLiteral("это корень файловой системы");
         const QStringList zinkat{"profile.ini", "log/", "log/Bob.log"};
         QTest::newRow("empty") << QStringList() << false << QString();
         QTest::newRow("a Zinkat folder") << zinkat << false << QString();
@@ -123,7 +124,7 @@ private slots:
                            "profile.ini.AbQxZt"}
             << false << QString();
         QTest::newRow("other files")
-            << QStringList{"bin/", "etc/", "notes.txt"} << false << notOurs + " (such as \"bin\")";
+            << QStringList{"bin/", "etc/", "notes.txt"} << false << notOurs + " (например, «bin»)";
         QTest::newRow("only hidden files, as a home folder")
             << QStringList{".bashrc", ".profile"} << false << notOurs;
         QTest::newRow("another program's log") << QStringList{"log/", "syslog"} << false << notOurs;
@@ -199,15 +200,29 @@ private slots:
     }
 
     // The attack: "--data /" run by root would have made /log, /profile.ini and /zinkat.lock.
+    // The message is in the language asked for, as the windows would be.
+    void theRootFolderEndsTheProgramWithItsMessage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ru") << "ru"
+                            << "Zinkat не может работать с папкой данных /: это корень файловой "
+                               "системы; выберите папку внутри него";
+        QTest::newRow("en") << "en"
+                            << "Zinkat cannot use the data folder /: it is the root of a file "
+                               "system; choose a folder inside it";
+    }
     void theRootFolderEndsTheProgramWithItsMessage() {
+        QFETCH(QString, language);
+        QFETCH(QString, message);
         const QStringList before =
             QDir(QStringLiteral("/"))
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         platform::ErrorRecorder errors;
-        QCOMPARE(runProgram({QStringLiteral("zinkat"), QStringLiteral("--data"), "/"}), 1);
-        QCOMPARE(errors.messages(),
-                 QStringList{"Zinkat cannot use the data folder /: it is the root of a file "
-                             "system; choose a folder inside it"});
+        QCOMPARE(runProgram({QStringLiteral("zinkat"), QStringLiteral("--lang"), language,
+                             QStringLiteral("--data"), "/"}),
+                 1);
+        applyLanguage(Language::Russian);
+        QCOMPARE(errors.messages(), QStringList{message});
         QCOMPARE(
             QDir(QStringLiteral("/"))
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -221,11 +236,11 @@ private slots:
         const auto before = snapshot(top.path());
 
         platform::ErrorRecorder errors;
-        const int code =
-            runProgram({QStringLiteral("zinkat"), QStringLiteral("--data"), top.path()});
+        const int code = runProgram({QStringLiteral("zinkat"), QStringLiteral("--lang"),
+                                     QStringLiteral("ru"), QStringLiteral("--data"), top.path()});
         QCOMPARE(code, 1);
         QCOMPARE(errors.messages().size(), 1);
-        QVERIFY(errors.messages().front().contains(QStringLiteral("already running")));
+        QVERIFY(errors.messages().front().contains(QStringLiteral("уже запущен")));
         QVERIFY(errors.messages().front().contains(top.path()));
         QCOMPARE(snapshot(top.path()), before);
     }

@@ -11,12 +11,14 @@
 #include "app/ChangeLog.h"
 #include "app/Language.h"
 #include "app/PlayerTexts.h"
+#include "app/ReplayOpening.h"
 #include "app/ULic.h"
 #include "app/Uaboutme.h"
 #include "app/Unit1.h"
 #include "evaluation/ui/UStatistic.h"
 #include "platform/FileSizeLimit.h"
 #include "platform/Registry.h"
+#include "replay/ui/ReplayWindow.h"
 #include "support/TestRegistry.h"
 #include "support/VisibleTexts.h"
 
@@ -54,18 +56,119 @@ void playAGameOnAnAccount(AppFixture& f) {
     QVERIFY(f.playClickingGame());
 }
 
+// Every tab of every window shown once, so that what a tab builds when it is first shown is
+// there to be read.
+void visitEveryTab(QWidget* window) {
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+        }
+        tabs->setCurrentIndex(shown);
+    }
+}
+
+// The windows a player opens from the menu besides the five: the last game's replay and the
+// latency test, which the main window holds.
+void openTheOtherWindows() {
+    Form1->NReplay->trigger();
+    Form1->NLatency->trigger();
+    QCoreApplication::processEvents();
+}
+
 QList<VisibleText> textsOfEveryWindow() {
     QList<VisibleText> all;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Form1, FStatistic, FBrowserAnalize, FAboutMe, FLicensing})
+    for (QWidget* w : std::initializer_list<QWidget*>{Form1, FStatistic, FBrowserAnalize, FAboutMe,
+                                                      FLicensing, FReplay}) {
+        visitEveryTab(w);
         all += visibleTexts(w);
+    }
     return all;
+}
+
+// Texts the windows make only when asked: questions and notes.
+QStringList textsMadeWhenAsked() {
+    return {accounts::deleteCurrentQuestion(QStringLiteral("Bob"), 3), notKeptStatistics(),
+            progressText(3, 8, 65'000)};
+}
+
+// The captions the interface has always had, which it shows in these words, partly English, in
+// Russian as well; a text made of them and of the player's own names needs no Russian.
+const QStringList& keptCaptions() {
+    static const QStringList captions = [] {
+        QStringList c{// main window and its information windows
+                      "Zinkat", "Version ", "1.0 PRO", "MAIL: ", " v", "DefaultUser",
+                      // statistics window
+                      "Statistica", "main", "action/sec", "Capturing", "Reaction", "Help",
+                      "TOTAL POINT :", "ActionPerSecond", "Action", "Dynamic of ActionPerSecond",
+                      "APS Per AllTime", "Time(second)", "CapturedPer(10)Second",
+                      "Dynamic of CapturedPer(10)Second", "Series3x", "ReactionPer(10)Second",
+                      "Dynamic of ReactionPer(10)Second", "ReactionPerSecond",
+                      "Dynamic ReactionPerSecond", "Total Point",
+                      // analysis browser and its account manager
+                      "Browser of analyse", "ProFile", "Data", "Accurace", "Capture", "Total",
+                      "Dynamic", "Profile manager", "status:", "[ select ]", "[ delete ]",
+                      "[ add ]", "Select account from left list and push this",
+                      "Write some new account at left-bottom  field and push this",
+                      "History:", "APS Per All Time", "TheGames", "Percent (%)",
+                      "Reaction Absolute", "Points", "Accure", "Captured", "Loaded", "Saved",
+                      "Deleted", "WRONG key", "Loading...", "Saving...", " Account[ ", " ] Loaded",
+                      " ] Loading...", " ] Saving...", " ] Saved",
+                      " WRONG key? LogFile is damaged !!!", "сurrent account",
+                      // the names the help texts give
+                      "PROFESSIONAL", "log", "profile.ini"};
+        for (int i = 0; i <= 9; ++i) c << QString::number(i) + QStringLiteral("/sec");
+        // The charts' series keep their names (their legends are hidden).
+        for (int i = 1; i <= 18; ++i) c << QStringLiteral("Series%1").arg(i);
+        // The longest first, so that a caption inside a longer one is not taken out alone.
+        std::sort(c.begin(), c.end(),
+                  [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        return c;
+    }();
+    return captions;
+}
+
+// Names that are the same in every language: formats and their files' endings, keys, systems,
+// the makers' names in the credits and the About window, and the months of a date in the system's
+// own format, as the record lines keep it.
+bool isAName(const QString& word) {
+    static const QSet<QString> names{
+        "CSV",   "csv",    "JSON",    "json", "PNG",   "ISO", "Ctrl",    "Shift",     "Alt",
+        "Esc",   "Home",   "End",     "X11",  "XTest", "Qt",  "SDL",     "offscreen", "p50",
+        "p99",   "Zinkat", "Windows", "XP",   "Vista", "ICQ", "Morvane", "Team",      "Kestrel",
+        "Frost", "Lynx",   "Jan",     "Feb",  "Mar",   "Apr", "May",     "Jun",       "Jul",
+        "Aug",   "Sep",    "Oct",     "Nov",  "Dec"};
+    return names.contains(word);
+}
+
+// The Latin words of a text shown in Russian that are neither kept captions nor the player's
+// account name "Bob" nor names nor e-mail addresses; empty for a text that is right in Russian.
+QStringList strayLatin(QString text) {
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>|&\\w+;"));
+    if (Qt::mightBeRichText(text)) text.replace(markup, QStringLiteral(" "));
+    static const QRegularExpression address(QStringLiteral("[\\w.]+@[\\w.]+|\\(c\\)"));
+    text.replace(address, QStringLiteral(" "));
+    for (const QString& caption : keptCaptions()) {
+        // A caption as a whole: "Reaction" is not a part of "Reactions".
+        const QRegularExpression whole(QStringLiteral("(?<![A-Za-z])%1(?![A-Za-z])")
+                                           .arg(QRegularExpression::escape(caption.trimmed())));
+        text.replace(whole, QStringLiteral(" "));
+    }
+    static const QRegularExpression keys(QStringLiteral("\\b(Ctrl|Shift|Alt)\\+\\w+|\\bF\\d+\\b"));
+    text.replace(keys, QStringLiteral(" "));
+    static const QRegularExpression latinWord(QStringLiteral("[A-Za-z][A-Za-z0-9]*"));
+    QStringList stray;
+    for (const QRegularExpressionMatch& m : latinWord.globalMatch(text))
+        if (m.captured() != QLatin1String("Bob") && !isAName(m.captured())) stray << m.captured();
+    return stray;
 }
 
 // The language menu names itself in both languages and each language in itself.
 bool speaksBothLanguages(const VisibleText& t) {
     return t.where.contains(QLatin1String("MLanguage")) &&
-           (t.text == QStringLiteral("Язык / Language") || t.text == QStringLiteral("Русский"));
+           (t.text == QStringLiteral("Язык / Language") || t.text == QStringLiteral("Русский") ||
+            t.text == QStringLiteral("English"));
 }
 
 void chooseLanguage(QAction* item) {
@@ -101,7 +204,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(ZINKAT_SOURCE_DIR "/translations/zinkat_en.ts"), ts));
         QFile::setPermissions(ts, QFile::ReadOwner | QFile::WriteOwner);
         QStringList arguments;
-        for (const char* folder : {"platform", "game", "evaluation", "accounts", "app"})
+        for (const char* folder : {"platform", "game", "evaluation", "accounts", "replay", "app"})
             arguments << QStringLiteral(ZINKAT_SOURCE_DIR "/") + QLatin1String(folder);
         arguments << QStringLiteral("-no-obsolete") << QStringLiteral("-locations")
                   << QStringLiteral("none") << QStringLiteral("-ts") << ts;
@@ -128,8 +231,7 @@ private slots:
                 const bool unfinished =
                     xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
                 // A count's translation holds its forms as child elements.
-                const QString english =
-                    xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                const QString english = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 if (unfinished || english.isEmpty() || isRussian(english))
                     untranslated << context + u'|' + source;
             }
@@ -150,12 +252,12 @@ private slots:
         playAGameOnAnAccount(f);
         QCoreApplication::processEvents();
 
+        openTheOtherWindows();
+
         QStringList russian;
         for (const VisibleText& t : textsOfEveryWindow())
             if (isRussian(t.text) && !speaksBothLanguages(t)) russian << t.where + u' ' + t.text;
-        // Texts the windows make only when asked.
-        for (const QString& text : {accounts::deleteCurrentQuestion(QStringLiteral("Bob"), 3),
-                                    notKeptStatistics(), progressText(3, 8, 65'000)})
+        for (const QString& text : textsMadeWhenAsked())
             if (isRussian(text)) russian << text;
         QCoreApplication::removeTranslator(&recorder);
         QVERIFY2(russian.isEmpty(),
@@ -166,11 +268,34 @@ private slots:
                  qPrintable(QStringLiteral("Not in the translation:\n") + misses.join(u'\n')));
     }
 
+    // In Russian every text is Russian but for the interface's kept captions, the player's names
+    // and names such as CSV: a text added in English alone, or an English unit in a Russian text
+    // ("250 ms"), is listed.
+    void russianShowsNoStrayEnglish() {
+        AppFixture f;
+        playAGameOnAnAccount(f);
+        openTheOtherWindows();
+
+        QStringList stray;
+        auto check = [&stray](const QString& where, const QString& text) {
+            if (speaksBothLanguages({where, text})) return;
+            if (const QStringList words = strayLatin(text); !words.isEmpty())
+                stray << where + QStringLiteral(" <") + words.join(u' ') + QStringLiteral("> ") +
+                             text.left(60).replace(u'\n', u' ');
+        };
+        for (const VisibleText& t : textsOfEveryWindow()) check(t.where, t.text);
+        for (const QString& text : textsMadeWhenAsked()) check(QStringLiteral("asked"), text);
+        // One line each: a long failure message would be cut short.
+        for (const QString& line : stray) qWarning("English in Russian: %s", qPrintable(line));
+        QVERIFY(stray.isEmpty());
+    }
+
     // Chosen in the menu, English takes every window at once and is kept; Russian brings every
     // text back exactly as it was.
     void theMenuSwitchesEveryWindowAndBack() {
         AppFixture f;
         playAGameOnAnAccount(f);
+        openTheOtherWindows();
         const QList<VisibleText> russian = textsOfEveryWindow();
         QVERIFY(Form1->LanguageRussian->isChecked());
 

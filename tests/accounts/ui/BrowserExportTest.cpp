@@ -62,7 +62,8 @@ private slots:
         QVERIFY(expected.count('\n') >= 3);  // a header and both games
         QCOMPARE(contentOf(path), expected);
         QCOMPARE(filesIn(out.path()), QStringList{QStringLiteral("saved")});
-        QVERIFY(f.log().last().endsWith(QStringLiteral(" saved to ") + path));
+        QVERIFY(f.log().last().contains(QStringLiteral(" сохранен")));
+        QVERIFY(f.log().last().endsWith(QStringLiteral(" в ") + path));
         QCOMPARE(f.errors.messages(), QStringList());
     }
 

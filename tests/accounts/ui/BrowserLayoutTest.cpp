@@ -28,9 +28,8 @@ private slots:
         QCOMPARE(w.PG->geometry(), QRect(0, 48, 688, 398));
         QStringList tabs;
         for (int i = 0; i < w.PG->count(); ++i) tabs << w.PG->tabText(i);
-        QCOMPARE(tabs,
-                 (QStringList{"ProFile", "Data", "APS Per AllTime", "Accurace", "Capture",
-                              "Reaction", "Total", "Dynamic", "Sessions", "Рекорды", "Help"}));
+        QCOMPARE(tabs, (QStringList{"ProFile", "Data", "APS Per AllTime", "Accurace", "Capture",
+                                    "Reaction", "Total", "Dynamic", "Сеансы", "Рекорды", "Help"}));
         QCOMPARE(w.PG->currentIndex(), 0);
         QCOMPARE(w.Label1->text(), QStringLiteral("сurrent account"));
         QCOMPARE(w.EditCurName->geometry(), QRect(24, 16, 225, 21));

@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(t.TotalPointTrend->points(), t.TotalPointLine->points());
         QCOMPARE(t.ReactionTrend->points(), t.ReactionLine->points());
         QVERIFY(t.TrendLabel->text().contains(QStringLiteral("+20.0")));
-        QVERIFY(t.TrendLabel->text().contains(QStringLiteral("-80.0 ms")));
+        QVERIFY(t.TrendLabel->text().contains(QStringLiteral("-80.0 мс")));
 
         // The last session's first game (150) beside its last (130).
         const QTableWidget* ends = t.LastSessionTable;

@@ -29,7 +29,7 @@ QList<qreal> barValues(const QBarSet* set) {
 
 // The texts of one row of the wave table, as the row of the analysis should read.
 QStringList rowTexts(const evaluation::WaveRow& w) {
-    return {w.wave == 0 ? QStringLiteral("all") : QString::number(w.wave),
+    return {w.wave == 0 ? QStringLiteral("все") : QString::number(w.wave),
             QString::number(w.appearances),
             QString::number(w.captures),
             QString::number(w.misses),
@@ -120,10 +120,11 @@ private slots:
         QList<qreal> bins;
         for (qint32 n : s.bins) bins << n;
         QCOMPARE(barValues(t.HistogramBars), bins);
-        checkMarker(t.P10Line, s.p10Ms, QStringLiteral("10% %1 ms").arg(s.p10Ms));
-        checkMarker(t.MedianLine, s.medianMs, QStringLiteral("median %1 ms").arg(s.medianMs));
-        checkMarker(t.P90Line, s.p90Ms, QStringLiteral("90% %1 ms").arg(s.p90Ms));
-        checkMarker(t.SlowestLine, s.slowestMs, QStringLiteral("slowest %1 ms").arg(s.slowestMs));
+        checkMarker(t.P10Line, s.p10Ms, QStringLiteral("10% %1 мс").arg(s.p10Ms));
+        checkMarker(t.MedianLine, s.medianMs, QStringLiteral("медиана %1 мс").arg(s.medianMs));
+        checkMarker(t.P90Line, s.p90Ms, QStringLiteral("90% %1 мс").arg(s.p90Ms));
+        checkMarker(t.SlowestLine, s.slowestMs,
+                    QStringLiteral("медленнейшая %1 мс").arg(s.slowestMs));
         // The axis in milliseconds spans the bars exactly, so the marks stand over their bars.
         QValueAxis* ms = nullptr;
         for (QAbstractAxis* a : t.MedianLine->attachedAxes())
@@ -132,8 +133,8 @@ private slots:
         QCOMPARE(ms->min(), 0.0);
         QCOMPARE(ms->max(), qreal(s.bins.size() * size_t(s.binWidthMs)));
         for (const QString& text :
-             {QStringLiteral("%1 ms").arg(s.fastestMs), QStringLiteral("%1 ms").arg(s.medianMs),
-              QStringLiteral("%1 ms").arg(s.slowestMs), QString::number(s.count)})
+             {QStringLiteral("%1 мс").arg(s.fastestMs), QStringLiteral("%1 мс").arg(s.medianMs),
+              QStringLiteral("%1 мс").arg(s.slowestMs), QString::number(s.count)})
             QVERIFY2(t.ReactionFigures->text().contains(text), qPrintable(text));
     }
 
@@ -186,7 +187,7 @@ private slots:
         const evaluation::GameAnalysis empty = evaluation::analyseGame(none);
         w.ShowGameAnalysis(none, empty);
         QCOMPARE(shownRow(w.TabWaves->WaveTable, 8),
-                 (QStringList{"all", "288", "0", "0", "0.0", "-"}));
+                 (QStringList{"все", "288", "0", "0", "0.0", "-"}));
         QVERIFY(w.TabWaves->MedianLine->points().isEmpty());
         QCOMPARE(w.TabReactions->HistogramBars->count(), 0);
         for (QLineSeries* line : {w.TabReactions->P10Line, w.TabReactions->MedianLine,
@@ -214,12 +215,12 @@ private slots:
             QCOMPARE(widget->contextMenuPolicy(), Qt::ActionsContextMenu);
             auto* save = widget->findChild<QAction*>(QStringLiteral("SavePicture"));
             QVERIFY2(save, qPrintable(name));
-            QCOMPARE(save->text(), QStringLiteral("Save picture..."));
+            QCOMPARE(save->text(), QStringLiteral("Сохранить картинку..."));
             QVERIFY(widget->actions().contains(save));
             const QString path = dir.filePath(name + QStringLiteral(".png"));
             platform::SaveFileAnswer answer(path);
             save->trigger();
-            QCOMPARE(answer.captions(), QStringList{QStringLiteral("Save picture")});
+            QCOMPARE(answer.captions(), QStringList{QStringLiteral("Сохранить картинку")});
             QVERIFY(answer.suggestedPaths().first().endsWith(QStringLiteral(".png")));
             const QImage picture(path);
             QVERIFY2(!picture.isNull(), qPrintable(name));
@@ -240,7 +241,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QList<QAction*> menu = w.Chart1->actions();
         QCOMPARE(menu.size(), 2);
-        QCOMPARE(menu[0]->text(), QStringLiteral("Zoom out"));
+        QCOMPARE(menu[0]->text(), QStringLiteral("Вернуть масштаб"));
         QCOMPARE(menu[1]->objectName(), QStringLiteral("SavePicture"));
         w.Chart1->chart()->zoomIn(QRectF(50, 20, 100, 60));
         QVERIFY(w.Chart1->chart()->isZoomed());

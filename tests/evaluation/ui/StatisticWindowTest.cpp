@@ -110,7 +110,7 @@ private slots:
             names << w.PageControl1->widget(i)->objectName();
         }
         QCOMPARE(captions, (QStringList{"main", "action/sec", "Capturing", "Reaction", "Help",
-                                        "Waves", "Reactions", "Map"}));
+                                        "Волны", "Реакции", "Карта"}));
         QCOMPARE(names, (QStringList{"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
                                      "TabSheet6", "TabWaves", "TabReactions", "TabMap"}));
         QCOMPARE(w.PageControl1->currentWidget(), w.TabSheet1);
