@@ -476,7 +476,7 @@ QByteArray encodeGameBlob(const game::GameEvents& events) {
     return out.finish(kMagic, kHeaderBytes);
 }
 
-std::optional<game::GameEvents> decodeGameBlob(QByteArrayView blob) {
+std::optional<game::GameEvents> decodeGameBlob(QByteArrayView blob, BlobPath path) {
     if (!blob.startsWith(QByteArrayView(kMagic, kHeaderBytes))) return std::nullopt;
     const auto* begin = reinterpret_cast<const uchar*>(blob.data());
     BitReader in(begin + kHeaderBytes, begin + blob.size());
@@ -533,6 +533,7 @@ std::optional<game::GameEvents> decodeGameBlob(QByteArrayView blob) {
         m.at = QPoint(x, s32(unfold(in.rice(c.missY))));
     }
     if (!in.ok()) return std::nullopt;
+    if (path == BlobPath::Skip) return events;
 
     const auto samples = count(kSampleBits);
     if (!samples) return std::nullopt;

@@ -21,6 +21,9 @@ QByteArray encodeGameBlob(const game::GameEvents& events);
 
 // Reads a blob back; events.start stays null. Any bytes give either the game that
 // encodeGameBlob(game) turns into exactly these bytes, or nothing: never a read past the end.
-std::optional<game::GameEvents> decodeGameBlob(QByteArrayView blob);
+// Without its path, only the appearances, captures and misses are read and checked: nearly all
+// of a blob's bytes, and of the time to read it, are the path's.
+enum class BlobPath { Read, Skip };
+std::optional<game::GameEvents> decodeGameBlob(QByteArrayView blob, BlobPath path = BlobPath::Read);
 
 }  // namespace accounts

@@ -22,13 +22,15 @@ struct Migration {
     void (*fill)(Database&, const GamesDatabase::MigrationProbe&);
 };
 
-// Every game's best wave from its kept events; a game whose events do not read keeps none.
+// Every game's best wave from its kept events, read without their aim path (a tenth of the
+// time); a game whose events do not read keeps none.
 void fillBestWaves(Database& db, const GamesDatabase::MigrationProbe& probe) {
     Statement games(db, "SELECT game, blob FROM game_events ORDER BY game");
     Statement update(db, "UPDATE games SET best_wave = ?, best_wave_share = ? WHERE id = ?");
     while (games.step()) {
         const qint64 id = games.int64(0);
-        if (const std::optional<game::GameEvents> events = decodeGameBlob(games.blobView(1))) {
+        if (const std::optional<game::GameEvents> events =
+                decodeGameBlob(games.blobView(1), BlobPath::Skip)) {
             const evaluation::BestWave best = evaluation::bestWave(*events);
             update.bind(1, qint64(best.wave)).bind(2, qint64(best.sharePermille)).bind(3, id);
             update.run();

@@ -249,6 +249,11 @@ private slots:
         const QByteArray blob = encodeGameBlob(events);
         QCOMPARE(decodeGameBlob(blob), std::optional(events));
         QCOMPARE(encodeGameBlob(*decodeGameBlob(blob)), blob);
+        // Without the path: the rest as it was; a blob cut short in its events still refused.
+        game::GameEvents withoutPath = events;
+        withoutPath.path.clear();
+        QCOMPARE(decodeGameBlob(blob, accounts::BlobPath::Skip), std::optional(withoutPath));
+        QVERIFY(!decodeGameBlob(QByteArrayView(blob).first(40), accounts::BlobPath::Skip));
     }
 
     // The format stays what it is: the blob of a game without events, and of one of each.
