@@ -77,6 +77,8 @@ RecordsTab::RecordsTab(QWidget* parent) : QWidget(parent) {
 
     StreakLabel = newLine(content_, "StreakLabel", kLime);
     StreakLabel->setFont(pixelFont(15, platform::FontStyle::Bold));
+    // Wraps rather than squeeze the table beside it.
+    StreakLabel->setWordWrap(true);
     LongestLabel = newLine(content_, "LongestLabel", kAqua);
     LongestLabel->setWordWrap(true);
     TodayLabel = newLine(content_, "TodayLabel", kLime);
@@ -171,6 +173,15 @@ void RecordsTab::show() {
             BestTable, f, Game,
             best.has() ? text(QT_TRANSLATE_NOOP("Records", "№ %1")).arg(best.game) : QString());
     }
+
+    // The table is never narrower than its texts, in either language: a figure's name cut to
+    // "Реакци..." tells nothing.
+    const QAbstractItemView* view = BestTable;  // where the hint of a column is public
+    int width = 2 * BestTable->frameWidth();
+    for (int c = 0; c < BestColumns; ++c)
+        width +=
+            std::max(view->sizeHintForColumn(c), BestTable->horizontalHeader()->sectionSizeHint(c));
+    BestTable->setMinimumWidth(width);
 
     const Streak now = r.currentStreak(today_);
     StreakLabel->setText(

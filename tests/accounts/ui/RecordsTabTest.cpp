@@ -79,6 +79,14 @@ private slots:
         QVERIFY(tab.GoalLabel->text().startsWith(QStringLiteral("Цель на день не задана")));
         tab.showRecords(&r, kToday + 2, 0);
         QVERIFY(tab.StreakLabel->text().startsWith(QStringLiteral("Серии нет")));
+        // In the browser's room, beside the longest line there is, no column is cut.
+        tab.resize(686, 372);
+        static_cast<QWidget&>(tab).show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        const QAbstractItemView* view = tab.BestTable;
+        for (int c = RecordsTab::Figure; c < RecordsTab::BestColumns; ++c)
+            QVERIFY2(tab.BestTable->columnWidth(c) >= view->sizeHintForColumn(c),
+                     qPrintable(QStringLiteral("column %1").arg(c)));
         QCOMPARE(tab.DayBests->at(26), 170.0);            // two days back now
         QVERIFY(tab.DayBests->selectedBars().isEmpty());  // no goal
 
