@@ -1,6 +1,7 @@
 #include "app/WindowSet.h"
 
 #include "accounts/ui/UBrowserAnaliz.h"
+#include "app/KeptStatistics.h"
 #include "app/MenuEverywhere.h"
 #include "app/ReplayOpening.h"
 #include "app/ULic.h"
@@ -41,12 +42,15 @@ WindowSet::WindowSet(const Services& services) {
                                    static_cast<platform::Form*>(FBrowserAnalize),
                                    static_cast<platform::Form*>(FAboutMe)})
         window->setClosesOnEscape(true);
+    createKeptStatistics();
     new MenuEverywhere(Form1->actions(),
-                       {FLicensing, FAboutMe, FStatistic, FBrowserAnalize, FReplay}, Form1);
+                       {FLicensing, FAboutMe, FStatistic, FBrowserAnalize, FReplay, FKeptStatistic},
+                       Form1);
 }
 
 WindowSet::~WindowSet() {
     using platform::runHandler;
+    destroyKeptStatistics();
     delete FReplay;
     FReplay = nullptr;
     runHandler([] { FBrowserAnalize->FormDestroy(); });

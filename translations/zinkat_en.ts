@@ -163,6 +163,10 @@ Games played in it: %2. They will be deleted along with it.</translation>
         <source>Файл JSON (*.json)</source>
         <translation>JSON file (*.json)</translation>
     </message>
+    <message>
+        <source>Статистика игры</source>
+        <translation>Game statistics</translation>
+    </message>
 </context>
 <context>
     <name>BrowserCharts</name>
@@ -643,6 +647,13 @@ Use that window, or end it first.</translation>
     <message>
         <source>в ней не удаётся создать список аккаунтов</source>
         <translation>its account list cannot be made</translation>
+    </message>
+</context>
+<context>
+    <name>KeptStatistics</name>
+    <message>
+        <source>Сохранённая игра: %1  %2</source>
+        <translation>Kept game: %1  %2</translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1649,10 @@ per 10 time units changes (its trend)</translation>
     <message>
         <source>Карта</source>
         <translation>Map</translation>
+    </message>
+    <message>
+        <source>Подробности этой игры не сохранены: она сыграна до того, как стали сохраняться её клики.</source>
+        <translation>This game&apos;s details are not kept: it was played before its clicks were kept.</translation>
     </message>
 </context>
 </TS>

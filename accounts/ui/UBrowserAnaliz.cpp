@@ -13,6 +13,7 @@
 #include "accounts/ui/SessionsTab.h"
 #include "platform/ErrorBox.h"
 #include "platform/ui/Colours.h"
+#include "platform/ui/EnterKey.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Translation.h"
 
@@ -224,6 +225,16 @@ void TFBrowserAnalize::buildDataTab(QWidget* tab) {
             [this] { replayRow(LB_BrowData->currentIndex().row()); });
     connect(LB_BrowData, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { replayRow(index.row()); });
+    // Its statistics by the button above, or by Enter in the list.
+    BGameStatistics = place(new QPushButton(tab), "BGameStatistics", 525, 301, 144, 24);
+    bindText(BGameStatistics, kContext, QT_TRANSLATE_NOOP("Browser", "Статистика игры"));
+    BGameStatistics->raise();
+    const auto statisticsOfChosen = [this] {
+        const int row = LB_BrowData->currentIndex().row();
+        if (row >= 1) emit gameStatisticsRequested(row);  // not the creation line
+    };
+    connect(BGameStatistics, &QPushButton::clicked, this, statisticsOfChosen);
+    new platform::EnterKey(LB_BrowData, statisticsOfChosen);
 }
 
 qsizetype TFBrowserAnalize::detailIndexOfRow(int row) const {

@@ -106,6 +106,7 @@ public:
     // "Data".
     QListView* LB_BrowData;
     QPushButton* BReplay;  // the replay of the game chosen in the list
+    QPushButton* BGameStatistics;  // its statistics, as after the game (also Enter in the list)
     platform::Picture* Image4;
 
     // The charts and their series; Chart(3) is Chart3, Series(1) is Series1.
@@ -145,6 +146,8 @@ signals:
     void recordsChanged();
     // The player asked for the replay of game i of details().
     void replayRequested(qsizetype i);
+    // The player asked for the statistics of the game at a row of the history list.
+    void gameStatisticsRequested(int row);
 
 protected:
     void retranslated() override;

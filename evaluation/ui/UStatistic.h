@@ -41,6 +41,11 @@ public:
 
     // Shows a finished game's figures: its click lists in the memos, its figures and its charts.
     void showFigures(const evaluation::GameFigures& f);
+    // The memos as before the first game: one empty line, and the reaction memo's caption.
+    void clearMemos();
+    // Says in the tabs of the game's analysis that the game's details are not kept, or takes
+    // that away again.
+    void showDetailsNotKept(bool notKept);
     // Shows what the events of the game show beyond its figures: its waves, the spread of its
     // reactions and the map of the field.
     void ShowGameAnalysis(const game::GameEvents& events, const evaluation::GameAnalysis& analysis);
@@ -121,6 +126,8 @@ public:
     WavesTab* TabWaves = nullptr;
     ReactionsTab* TabReactions = nullptr;
     FieldMapView* TabMap = nullptr;
+    // Over each of them, the line that the game's details are not kept (made when first shown).
+    std::array<QLabel*, 3> LDetailsNotKept{};
 
 signals:
     void replayRequested();

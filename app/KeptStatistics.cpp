@@ -1,0 +1,90 @@
+#include "app/KeptStatistics.h"
+
+#include <QCoreApplication>
+#include <optional>
+
+#include "accounts/DetailLine.h"
+#include "accounts/RecordDate.h"
+#include "accounts/ui/UBrowserAnaliz.h"
+#include "app/ReplayOpening.h"
+#include "app/Unit1.h"
+#include "evaluation/GameAnalysis.h"
+#include "evaluation/GameFigures.h"
+#include "evaluation/ui/UStatistic.h"
+#include "platform/ErrorBox.h"
+#include "replay/EventFigures.h"
+
+TFStatistic* FKeptStatistic = nullptr;
+
+namespace {
+
+// The game shown, with its events when it has them, for its replay.
+std::optional<accounts::GameDetail> shownGame;
+
+}  // namespace
+
+QString keptGameLine(const QString& dateText, const QString& timeText) {
+    return QCoreApplication::translate("KeptStatistics", "Сохранённая игра: %1  %2")
+        .arg(dateText, timeText);
+}
+
+void createKeptStatistics() {
+    FKeptStatistic = new TFStatistic();
+    FKeptStatistic->setObjectName(QStringLiteral("FKeptStatistic"));
+    QObject::connect(FKeptStatistic, &TFStatistic::replayRequested, Form1, [] {
+        platform::runHandler([] {
+            if (shownGame) openReplay(*shownGame);
+        });
+    });
+    QObject::connect(FBrowserAnalize, &TFBrowserAnalize::gameStatisticsRequested, Form1,
+                     [](int row) { platform::runHandler([row] { openKeptStatistics(row); }); });
+}
+
+void destroyKeptStatistics() {
+    shownGame.reset();
+    delete FKeptStatistic;
+    FKeptStatistic = nullptr;
+}
+
+void openKeptStatistics(int row) {
+    const accounts::HistoryList& history = FBrowserAnalize->historyList();
+    if (row < 1 || row >= history.size()) return;
+    const QString line = history.line(row);
+    const qsizetype i = FBrowserAnalize->detailIndexOfRow(row);
+    shownGame = i >= 0 ? FBrowserAnalize->detailedGame(i) : std::nullopt;
+
+    // The figures of the record line. Its events give them as they were shown (a Total Point
+    // above 250 or a negative figure too, which the line keeps as 0) and the charts and click
+    // lists; events that give other figures than the line (a damaged or edited game) give only
+    // the charts.
+    evaluation::GameFigures figures;
+    if (shownGame) {
+        figures = evaluation::evaluateFigures(replay::stateOfEvents(shownGame->events));
+        if (!fieldsTheEventsDisagreeWith(*shownGame).empty())
+            evaluation::takeRecordedFigures(figures, shownGame->fields);
+    } else {
+        figures.clickTimeLines = {QCoreApplication::translate("Statistic", "Время кликов:")};
+        evaluation::takeRecordedFigures(figures, accounts::storedFields(line));
+    }
+
+    TFStatistic* w = FKeptStatistic;
+    w->FormCreate(Form1->BendForm->isChecked(), Form1->ScrollBar1->value());
+    w->clearMemos();
+    w->showFigures(figures);
+    if (shownGame) {
+        w->ShowGameAnalysis(shownGame->events, evaluation::analyseGame(shownGame->events));
+    } else {
+        const game::GameEvents none;
+        w->ShowGameAnalysis(none, evaluation::analyseGame(none));
+    }
+    w->showDetailsNotKept(!shownGame);
+    w->BReplay->setEnabled(shownGame.has_value());
+    w->BReplay->setToolTip(shownGame ? QString() : TFBrowserAnalize::noDetailsLine());
+    const auto texts = accounts::recordLineTexts(line);
+    w->showNote(texts ? keptGameLine(texts->date, texts->time) : QString());
+    w->showBests(QString());
+    w->move(FBrowserAnalize->x() + 24, FBrowserAnalize->y() + 24);
+    w->show();
+    w->raise();
+    w->activateWindow();
+}

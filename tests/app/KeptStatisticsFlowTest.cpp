@@ -1,0 +1,165 @@
+#include <QBarSet>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "accounts/ui/UBrowserAnaliz.h"
+#include "app/KeptStatistics.h"
+#include "app/ReplayOpening.h"
+#include "app/Unit1.h"
+#include "evaluation/ui/FieldMapView.h"
+#include "evaluation/ui/ReactionsTab.h"
+#include "evaluation/ui/UStatistic.h"
+#include "evaluation/ui/WavesTab.h"
+#include "platform/ui/FigureTable.h"
+#include "support/TestRegistry.h"
+
+namespace {
+
+QList<qreal> valuesOf(const QLineSeries* s) {
+    QList<qreal> values;
+    for (const QPointF& p : s->points()) values << p.y();
+    return values;
+}
+
+QList<qreal> valuesOf(const QBarSet* s) {
+    QList<qreal> values;
+    for (int i = 0; i < s->count(); ++i) values << s->at(i);
+    return values;
+}
+
+// Everything the window shows of a game, tab by tab.
+struct Shown {
+    QStringList figures;
+    QList<int> bars;
+    QList<QList<qreal>> series;
+    QStringList clickTimes, reactions;
+    QStringList waves;
+    QList<qreal> spread;
+    QStringList spreadMarks;
+    QImage map;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shownBy(TFStatistic* w) {
+    Shown s;
+    for (QLineEdit* e :
+         {w->EditIn, w->EditOut, w->Editcaptured, w->EditNONcaptured, w->Editreaction,
+          w->EditreactionA, w->EditAccureDynamic, w->EditCaptureDynamic, w->EditeactionDynamic})
+        s.figures << e->text();
+    s.figures << w->STTPoint->text();
+    for (QProgressBar* b : {w->ProgressBarIN, w->ProgressBarOut, w->ProgressBarcaptured,
+                            w->ProgressBarNONcaptured, w->PBreaction, w->PBreactionAbsolute})
+        s.bars << b->value();
+    for (QLineSeries* l : {w->Series1, w->Series2, w->Series3, w->Series4, w->Series5, w->Series6,
+                           w->Series7, w->Series8, w->Series10})
+        s.series << valuesOf(l);
+    s.series << valuesOf(w->Series9Bars);
+    // The lines of this game: the session's memo also holds the start times of its games.
+    const QStringList memo = w->Memo1->lines();
+    s.clickTimes = memo.mid(memo.lastIndexOf(QStringLiteral("Время кликов:")));
+    s.reactions = w->Memo2->lines();
+    const QTableWidget* table = w->TabWaves->WaveTable;
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c) s.waves << platform::figureAt(table, r, c);
+    s.spread = valuesOf(w->TabReactions->HistogramBars);
+    for (QLineSeries* l : {w->TabReactions->P10Line, w->TabReactions->MedianLine,
+                           w->TabReactions->P90Line, w->TabReactions->SlowestLine})
+        s.spreadMarks << l->name();
+    w->PageControl1->setCurrentWidget(w->TabMap);
+    s.map = w->TabMap->grab().toImage();
+    w->PageControl1->setCurrentWidget(w->TabSheet1);
+    return s;
+}
+
+void chooseRow(int row) {
+    FBrowserAnalize->show();
+    FBrowserAnalize->PG->setCurrentWidget(FBrowserAnalize->LB_BrowData->parentWidget());
+    FBrowserAnalize->LB_BrowData->setCurrentIndex(FBrowserAnalize->historyList().index(row, 0));
+}
+
+}  // namespace
+
+// A kept game's statistics, again after the program has been started anew.
+class KeptStatisticsFlowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aKeptGameAsAfterIt() {
+        AppFixture f;
+        f.createShown();
+        AppFixture::addAccount(QStringLiteral("Bob"));
+        AppFixture::selectAccount(QStringLiteral("Bob"));
+        QVERIFY(f.playClickingGame());
+        QVERIFY(FStatistic->isVisible());
+        const Shown afterTheGame = shownBy(FStatistic);
+        QVERIFY(afterTheGame.clickTimes.size() > 100);
+        QVERIFY(afterTheGame.waves.size() > 40);
+        // Above 250: the record line keeps it as 0, the statistics show it whole again.
+        QVERIFY(FStatistic->STTPoint->text().toInt() > 250);
+
+        f.destroy();
+        f.createShown();
+        QCOMPARE(FBrowserAnalize->historyList().size(), 2);
+        chooseRow(1);
+        QVERIFY(!FKeptStatistic->isVisible());
+        QTest::mouseClick(FBrowserAnalize->BGameStatistics, Qt::LeftButton);
+        QVERIFY(FKeptStatistic->isVisible());
+        QCOMPARE(shownBy(FKeptStatistic), afterTheGame);
+        QVERIFY(!FKeptStatistic->LDetailsNotKept[0] ||
+                FKeptStatistic->LDetailsNotKept[0]->isHidden());
+        QVERIFY(FKeptStatistic->LNote->text().contains(
+            FBrowserAnalize->historyList().line(1).mid(57, 10)));
+
+        // Its replay beside it.
+        QVERIFY(FKeptStatistic->BReplay->isEnabled());
+        QTest::mouseClick(FKeptStatistic->BReplay, Qt::LeftButton);
+        QVERIFY(FReplay->isVisible());
+        QCOMPARE(FReplay->replay()->events(), FBrowserAnalize->detailedGame(0)->events);
+
+        // Ctrl+S still shows the session's own window, which has no game yet.
+        FStatistic->hide();
+        Form1->N8->trigger();
+        QVERIFY(FStatistic->isVisible());
+        QCOMPARE(FStatistic->EditIn->text(), QString());
+        QVERIFY(f.errors.messages().isEmpty());
+    }
+
+    // A game kept before its details were: the figures of its record line, and a line in the
+    // analysis tabs that says its details are not kept. Enter in the list opens it too.
+    void aGameWithoutDetails() {
+        AppFixture f;
+        f.createShown();
+        AppFixture::addAccount(QStringLiteral("Bob"));
+        AppFixture::selectAccount(QStringLiteral("Bob"));
+        FBrowserAnalize->AppendGameRecord({"70", "60", "50", "40", "115", "1", "2", "3"},
+                                          {0, 4, 3, 0, 0, 0, 0, 0, 0, 0});
+        chooseRow(1);
+        QTest::keyClick(FBrowserAnalize->LB_BrowData, Qt::Key_Return);
+        QVERIFY(FKeptStatistic->isVisible());
+        const Shown s = shownBy(FKeptStatistic);
+        QCOMPARE(s.figures,
+                 (QStringList{"70", "30", "60", "40", "50", "40", "1", "2", "3", "115"}));
+        QCOMPARE(s.bars, (QList<int>{70, 30, 60, 40, 50, 40}));
+        QCOMPARE(s.series.last(), (QList<qreal>{0, 4, 3}));
+        QVERIFY(FKeptStatistic->Series4->points().isEmpty());
+        QCOMPARE(s.clickTimes, QStringList{"Время кликов:"});
+        QCOMPARE(s.reactions, QStringList{"Задержка"});
+        for (QLabel* note : FKeptStatistic->LDetailsNotKept) {
+            QVERIFY(note);
+            QVERIFY(!note->isHidden());
+            QVERIFY(note->text().contains(QStringLiteral("не сохранены")));
+        }
+        QVERIFY(!FKeptStatistic->BReplay->isEnabled());
+
+        // A kept game with details after it takes the line away again.
+        QVERIFY(f.playClickingGame());
+        chooseRow(2);
+        QTest::keyClick(FBrowserAnalize->LB_BrowData, Qt::Key_Enter);
+        QVERIFY(FKeptStatistic->LDetailsNotKept[0]->isHidden());
+        QCOMPARE(FKeptStatistic->EditIn->text(), FStatistic->EditIn->text());
+        QVERIFY(f.errors.messages().isEmpty());
+    }
+};
+
+ZINKAT_TEST(KeptStatisticsFlowTest)
+#include "KeptStatisticsFlowTest.moc"
