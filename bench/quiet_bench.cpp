@@ -1,0 +1,147 @@
+// The program at rest and during a game: its whole process's processor time (every thread, SDL's
+// audio thread too) and its context switches per second, on the real timers and the SDL sound
+// device (SDL_AUDIODRIVER as set; scripts/bench sets the dummy driver). Then the delay of the
+// first sound after the device closed for idle, against a sound on a device already open.
+//
+//   bench_quiet [--seconds N]   (20 s per phase by default)
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <sys/resource.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <vector>
+
+#include "app/ProgramServices.h"
+#include "app/Unit1.h"
+#include "app/WindowSet.h"
+#include "platform/VirtualScheduler.h"
+#include "platform/sound/SdlSoundPlayer.h"
+
+namespace {
+
+void runFor(int msecs) {
+    QEventLoop loop;
+    QTimer::singleShot(msecs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Usage {
+    double cpuSeconds;
+    long switches;
+};
+
+Usage usage() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return {double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+                double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6,
+            u.ru_nvcsw + u.ru_nivcsw};
+}
+
+void measure(const char* what, int seconds, const char* goal) {
+    const Usage before = usage();
+    QElapsedTimer wall;
+    wall.start();
+    runFor(seconds * 1000);
+    const Usage after = usage();
+    const double elapsed = double(wall.nsecsElapsed()) / 1e9;
+    std::printf("%-34s %.3f %% of a core, %.1f context switches/s over %.0f s   (goal %s)\n", what,
+                100 * (after.cpuSeconds - before.cpuSeconds) / elapsed,
+                double(after.switches - before.switches) / elapsed, elapsed, goal);
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+std::atomic<qint64> firstMixNs{0};
+QElapsedTimer mixClock;
+
+void noteMix(void*, Uint8*, int) {
+    qint64 none = 0;
+    firstMixNs.compare_exchange_strong(none, mixClock.nsecsElapsed());
+}
+
+// From a request to the mixer's first pass over it, and how long the request held the window's
+// thread: after an idle close, and with the device open.
+void measureFirstSound(const QString& soundFolder) {
+    constexpr int kRuns = 15;
+    platform::VirtualScheduler time;
+    platform::SdlSoundPlayer player({soundFolder}, &time);
+    if (!player.hasDevice()) {
+        std::printf("first sound: no audio device\n");
+        return;
+    }
+    const QString hit = QStringLiteral("sound\\hit.wav");
+    mixClock.start();
+    std::vector<double> coldCall, coldMix, warmCall, warmMix;
+    for (int i = 0; i < kRuns; ++i) {
+        for (bool cold : {true, false}) {
+            if (cold) {
+                time.advance(platform::SdlSoundPlayer::kIdleCloseMs);
+                runFor(30);  // the close ends beside
+            }
+            firstMixNs = 0;
+            Mix_SetPostMix(noteMix, nullptr);
+            const qint64 asked = mixClock.nsecsElapsed();
+            player.play(hit, platform::PlayMode::Plain);
+            const qint64 returned = mixClock.nsecsElapsed();
+            QElapsedTimer wait;
+            wait.start();
+            while (firstMixNs == 0 && wait.elapsed() < 1000) SDL_Delay(0);
+            (cold ? coldCall : warmCall).push_back(double(returned - asked) / 1e6);
+            (cold ? coldMix : warmMix).push_back(double(firstMixNs - asked) / 1e6);
+            runFor(400);  // the sound plays out
+        }
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+    std::printf(
+        "first sound after idle (driver %s): request to first mix median %.2f ms, max "
+        "%.2f ms; the request held the window's thread %.2f ms (median)\n",
+        SDL_GetCurrentAudioDriver(), median(coldMix),
+        *std::max_element(coldMix.begin(), coldMix.end()), median(coldCall));
+    std::printf(
+        "a sound on the open device: request to first mix median %.2f ms, max %.2f ms; "
+        "held %.3f ms (goal: after idle within a mixing buffer, ~12 ms, of it)\n",
+        median(warmMix), *std::max_element(warmMix.begin(), warmMix.end()), median(warmCall));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int seconds = 20;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (QByteArray(argv[i]) == "--seconds") seconds = std::max(1, atoi(argv[i + 1]));
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    QApplication app(argc, argv);
+    prepareApplication();
+    QDir::setCurrent(home.path());
+    QDir().mkdir(QStringLiteral("log"));
+    QFile(QStringLiteral("profile.ini")).open(QIODevice::WriteOnly);
+    const QString assets = QStringLiteral(ZINKAT_SOURCE_DIR "/assets");
+    {
+        const ProgramServices program({assets});
+        WindowSet windows(program.services());
+        Form1->FirstActivation = false;  // past the credits splash, as a player gets
+        Form1->show();
+        runFor(platform::SdlSoundPlayer::kIdleCloseMs + 2000);  // the start settles
+        measure("idle, the main window shown", seconds, "<= 0.02 %");
+        Form1->N12->trigger();
+        runFor(4000);  // a countdown, if any, and the first targets
+        measure("during a game, no clicks", seconds, "<= 0.5 %");
+    }
+    measureFirstSound(assets);
+    return 0;
+}
