@@ -1,5 +1,6 @@
 // What the statistics window needs to show a kept game again rather than the game just played.
 #include <QCoreApplication>
+#include <QEvent>
 
 #include "evaluation/ui/FieldMapView.h"
 #include "evaluation/ui/ReactionsTab.h"
@@ -8,6 +9,28 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Translation.h"
+
+namespace {
+
+// Keeps a widget over the whole of its parent, whatever size the parent takes.
+class OverParent : public QObject {
+public:
+    explicit OverParent(QWidget* w) : QObject(w), w_(w) {
+        w->parentWidget()->installEventFilter(this);
+        w->setGeometry(w->parentWidget()->rect());
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) w_->setGeometry(w_->parentWidget()->rect());
+        return false;
+    }
+
+private:
+    QWidget* w_;
+};
+
+}  // namespace
 
 void TFStatistic::clearMemos() {
     Memo1->setPlainText(QString());
@@ -29,8 +52,10 @@ void TFStatistic::showDetailsNotKept(bool notKept) {
             note->setAlignment(Qt::AlignCenter);
             note->setFont(platform::pixelFont(13));
             platform::setColours(note, QColor(0xE0, 0xB0, 0x40), Qt::black);
+            // Over the whole tab: its empty table and charts would say nothing true.
             note->setAutoFillBackground(true);
-            note->setGeometry(16, 16, 500, 48);
+            note->setMargin(24);
+            new OverParent(note);
             LDetailsNotKept[i] = note;
         }
     }
