@@ -92,7 +92,7 @@ int valueTicks(int chart) {
 }
 
 // Both axes of chart number on whole numbers, holding [0, lastGame] and [low, high].
-void fitRanges(QChart* chart, int number, qreal lastGame, qreal low, qreal high) {
+void fitChart(QChart* chart, int number, qreal lastGame, qreal low, qreal high) {
     chartstyle::fitAxis(axis(chart, Qt::AlignBottom), 0, lastGame, kGameTicks);
     chartstyle::fitAxis(axis(chart, Qt::AlignLeft), low, high, valueTicks(number));
 }
@@ -180,10 +180,11 @@ const std::array<SeriesLayout, kSeriesCount>& seriesLayouts() {
 
 BrowserCharts::~BrowserCharts() {
     for (QChartView* view : views_)
-        if (!view->parent()) delete view;
+        if (view && !view->parent()) delete view;
 }
 
-BrowserCharts::BrowserCharts() {
+BrowserCharts& BrowserCharts::built() {
+    if (isBuilt()) return *this;
     for (const ChartLayout& layout : chartLayouts()) views_[layout.number - 1] = makeChart(layout);
     for (int i = 0; i < kSeriesCount; ++i) {
         const SeriesLayout& layout = seriesLayouts()[i];
@@ -208,31 +209,44 @@ BrowserCharts::BrowserCharts() {
         }
     }
     clear();
+    return *this;
+}
+
+void BrowserCharts::fitRanges() {
+    for (int c = 0; c < kChartCount; ++c) {
+        QChart* chart = views_[c]->chart();
+        if (games_ == 0) {
+            // An empty chart still counts its axes in whole numbers.
+            fitChart(chart, c + 1, 10, 0, 100);
+        } else {
+            fitChart(chart, c + 1, qreal(games_ - 1), std::min(low_[c], 0), std::max(high_[c], 1));
+        }
+    }
 }
 
 void BrowserCharts::fill(const RecordList& records) {
+    built();
     const qsizetype games = records.size() > 1 ? qsizetype(records.size()) - 1 : 0;
     if (games == 0) {
         clear();
         return;
     }
-    std::array<qint32, kChartCount> low, high;
-    low.fill(std::numeric_limits<qint32>::max());
-    high.fill(std::numeric_limits<qint32>::min());
+    low_.fill(std::numeric_limits<qint32>::max());
+    high_.fill(std::numeric_limits<qint32>::min());
     for (qsizetype n = 1; n <= games; ++n) {
         for (const SeriesLayout& layout : seriesLayouts()) {
             const qint32 value = records[n].field[layout.field];
-            low[layout.chart - 1] = std::min(low[layout.chart - 1], value);
-            high[layout.chart - 1] = std::max(high[layout.chart - 1], value);
+            low_[layout.chart - 1] = std::min(low_[layout.chart - 1], value);
+            high_[layout.chart - 1] = std::max(high_[layout.chart - 1], value);
         }
     }
     // Emptied first and given their ranges, so that each series lays out its points only once.
     for (QLineSeries* series : series_) series->clear();
     for (QLineSeries* outline : outlines_)
         if (outline) outline->clear();
-    for (int c = 0; c < kChartCount; ++c)
-        fitRanges(views_[c]->chart(), c + 1, qreal(games - 1), std::min(low[c], 0),
-                  std::max(high[c], 1));
+    games_ = games;
+    last_ = records[games].field;
+    fitRanges();
     for (int i = 0; i < kSeriesCount; ++i) {
         const QList<QPointF> points = chartPoints(records, seriesLayouts()[i].field);
         if (outlines_[i]) outlines_[i]->replace(points);
@@ -240,12 +254,46 @@ void BrowserCharts::fill(const RecordList& records) {
     }
 }
 
+void BrowserCharts::extend(const RecordList& records) {
+    built();
+    const qsizetype games = records.size() > 1 ? qsizetype(records.size()) - 1 : 0;
+    // A long history is drawn from runs of games whose bounds move with every game.
+    const bool follows =
+        games_ > 0 && games >= games_ && records[games_].field == last_ && games <= kPlainGames;
+    if (!follows) {
+        fill(records);
+        return;
+    }
+    if (games == games_) return;
+    for (qsizetype n = games_ + 1; n <= games; ++n) {
+        for (const SeriesLayout& layout : seriesLayouts()) {
+            const qint32 value = records[n].field[layout.field];
+            low_[layout.chart - 1] = std::min(low_[layout.chart - 1], value);
+            high_[layout.chart - 1] = std::max(high_[layout.chart - 1], value);
+        }
+    }
+    const qsizetype from = games_;
+    games_ = games;
+    last_ = records[games].field;
+    fitRanges();
+    for (int i = 0; i < kSeriesCount; ++i) {
+        const int field = seriesLayouts()[i].field;
+        QList<QPointF> points;
+        points.reserve(games - from);
+        for (qsizetype n = from; n < games; ++n)
+            points.append(QPointF(qreal(n), qreal(records[n + 1].field[field])));
+        if (outlines_[i]) outlines_[i]->append(points);
+        series_[i]->append(points);
+    }
+}
+
 void BrowserCharts::clear() {
+    built();
     for (QLineSeries* series : series_) series->clear();
     for (QLineSeries* outline : outlines_)
         if (outline) outline->clear();
-    // An empty chart still counts its axes in whole numbers.
-    for (int c = 0; c < kChartCount; ++c) fitRanges(views_[c]->chart(), c + 1, 10, 0, 100);
+    games_ = 0;
+    fitRanges();
 }
 
 }  // namespace accounts

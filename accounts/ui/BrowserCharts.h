@@ -43,28 +43,45 @@ QList<QPointF> chartPoints(const RecordList& records, int field);
 const std::array<ChartLayout, kChartCount>& chartLayouts();     // by chart number - 1
 const std::array<SeriesLayout, kSeriesCount>& seriesLayouts();  // by series number - 1
 
-// The seven charts and their eighteen series, as the browser shows them.
+// The seven charts and their eighteen series, as the browser shows them. Nothing of them is
+// made before it is needed: the first call of any member but games() builds all seven.
 class BrowserCharts {
 public:
-    BrowserCharts();   // the views have no parent until placed on their tabs
+    BrowserCharts() = default;
     ~BrowserCharts();  // deletes the views that were never placed
     BrowserCharts(const BrowserCharts&) = delete;
     BrowserCharts& operator=(const BrowserCharts&) = delete;
 
-    QChartView* chart(int number) const { return views_[number - 1]; }
-    QLineSeries* series(int number) const { return series_[number - 1]; }
+    // The views have no parent until placed on their tabs.
+    QChartView* chart(int number) { return built().views_[number - 1]; }
+    QLineSeries* series(int number) { return built().series_[number - 1]; }
     // The darker line drawn beneath a series too pale for the background; none for the others.
-    QLineSeries* outline(int number) const { return outlines_[number - 1]; }
+    QLineSeries* outline(int number) { return built().outlines_[number - 1]; }
+    bool isBuilt() const { return views_[0] != nullptr; }
 
     // The games after the creation line, the n-th game at n - 1 on every series; each series
     // takes its points in one call.
     void fill(const RecordList& records);
+    // The same for records that begin with the games charted now: only the games after them
+    // are added, as long as every game is a point of its own; otherwise, or when records do not
+    // begin with them, a fill.
+    void extend(const RecordList& records);
     void clear();
+    // The games the series show, the first one after the creation line at 0.
+    qsizetype games() const { return games_; }
 
 private:
+    BrowserCharts& built();
+    void fitRanges();
+
     std::array<QChartView*, kChartCount> views_{};
     std::array<QLineSeries*, kSeriesCount> series_{};
     std::array<QLineSeries*, kSeriesCount> outlines_{};
+    // What the series show: the games, the value range of each chart, and the fields of the
+    // last game, by which an extension knows that it follows them.
+    qsizetype games_ = 0;
+    std::array<qint32, kChartCount> low_{}, high_{};
+    Fields last_{};
 };
 
 }  // namespace accounts

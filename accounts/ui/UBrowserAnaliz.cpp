@@ -12,6 +12,7 @@
 #include "accounts/ui/RecordsTab.h"
 #include "accounts/ui/SessionsTab.h"
 #include "platform/ErrorBox.h"
+#include "platform/ui/ChartPicture.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/EnterKey.h"
 #include "platform/ui/Fonts.h"
@@ -263,11 +264,12 @@ void TFBrowserAnalize::replayRow(int row) {
 QWidget* TFBrowserAnalize::chartTab(std::initializer_list<int> charts) {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabChart%1").arg(*charts.begin()));
-    // A chart fills its tab; "Reaction" holds two, one above the other, half the tab each.
+    // Its charts are placed when they are first needed (updateCharts). A chart fills its tab;
+    // "Reaction" holds two, one above the other, half the tab each.
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (int number : charts) layout->addWidget(charts_.chart(number), 1);
+    for (int number : charts) chartPages_.emplace_back(number, tab);
     return tab;
 }
 
@@ -319,8 +321,7 @@ void TFBrowserAnalize::LabelAddClick() {
 }
 
 void TFBrowserAnalize::FillCharts() {
-    charts_.fill(commands_->records());
-    showSessions();
+    fillCharts(commands_->records());
 }
 
 void TFBrowserAnalize::AppendGameRecord(const QStringList& shownFigures,
@@ -456,7 +457,11 @@ void TFBrowserAnalize::setNewAccountLines(const QStringList& lines) {
 }
 
 void TFBrowserAnalize::fillCharts(const accounts::RecordList& records) {
-    charts_.fill(records);
+    // The account commands chart the history list's own records, which the charts read when
+    // they are next shown.
+    Q_ASSERT(&records == &history_.records());
+    chartsFilled_ = true;
+    chartsChanged();
     showSessions();
 }
 
@@ -470,6 +475,38 @@ void TFBrowserAnalize::showSessions() {
 }
 
 void TFBrowserAnalize::clearCharts() {
-    charts_.clear();
+    chartsFilled_ = false;
+    chartsRestart_ = true;
+    chartsChanged();
     Sessions->showGames({});
+}
+
+void TFBrowserAnalize::chartsChanged() {
+    chartsStale_ = true;
+    if (isVisible()) updateCharts();
+}
+
+void TFBrowserAnalize::updateCharts() {
+    const bool placed = charts_.isBuilt();
+    if (placed && !chartsStale_) return;
+    if (!chartsFilled_)
+        charts_.clear();
+    else if (chartsRestart_)
+        charts_.fill(history_.records());
+    else
+        charts_.extend(history_.records());
+    chartsStale_ = chartsRestart_ = false;
+    if (placed) return;
+    for (const auto& [number, page] : chartPages_) {
+        QChartView* view = charts_.chart(number);
+        static_cast<QVBoxLayout*>(page->layout())->addWidget(view, 1);
+        if (page->isVisible()) view->show();
+    }
+    platform::addSavePictureMenus(this);  // as the export gave the other charts theirs
+}
+
+void TFBrowserAnalize::showEvent(QShowEvent* event) {
+    // Made at the first show and brought up to date at every show, before the first paint.
+    updateCharts();
+    platform::Form::showEvent(event);
 }

@@ -109,9 +109,17 @@ public:
     QPushButton* BGameStatistics;  // its statistics, as after the game (also Enter in the list)
     platform::Picture* Image4;
 
-    // The charts and their series; Chart(3) is Chart3, Series(1) is Series1.
-    QChartView* Chart(int number) const { return charts_.chart(number); }
-    QLineSeries* Series(int number) const { return charts_.series(number); }
+    // The charts and their series; Chart(3) is Chart3, Series(1) is Series1. They are made the
+    // first time the window is shown or one of them is asked for, and show what they would
+    // have shown had they been there all along.
+    QChartView* Chart(int number) {
+        updateCharts();
+        return charts_.chart(number);
+    }
+    QLineSeries* Series(int number) {
+        updateCharts();
+        return charts_.series(number);
+    }
 
     // "Sessions": the games with details, session by session.
     accounts::SessionsTab* Sessions;
@@ -151,6 +159,7 @@ signals:
 
 protected:
     void retranslated() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildProfileTab(QWidget* tab);
@@ -178,12 +187,20 @@ private:
     void setNewAccountLines(const QStringList& lines) override;
     void fillCharts(const accounts::RecordList& records) override;
     void clearCharts() override;
+    // Brings the charts to what they are to show. While the window is hidden they wait; shown
+    // again, or shown at a game's end, they take only the games they lack.
+    void updateCharts();
+    void chartsChanged();
     void showSessions();
     void takeFinishedGame();
 
     platform::Clock& clock_;
     accounts::HistoryList history_;
     accounts::BrowserCharts charts_;
+    std::vector<std::pair<int, QWidget*>> chartPages_;  // a chart's number and its tab
+    bool chartsFilled_ = false;   // they are to show the history's games; else none
+    bool chartsStale_ = false;    // they do not show that yet
+    bool chartsRestart_ = false;  // the games shown are no longer the first of those
     std::unique_ptr<accounts::AccountCommands> commands_;
     accounts::Records records_;
     std::vector<accounts::BestNews> lastBestNews_;

@@ -1,0 +1,132 @@
+#include <QSignalSpy>
+#include <QTest>
+#include <QtCharts/QValueAxis>
+
+#include "BrowserFixture.h"
+#include "accounts/RecordLine.h"
+#include "platform/TextFile.h"
+#include "support/TestRegistry.h"
+
+namespace {
+
+// What the charts of a window show as it stands, read without the accessors that bring them up
+// to date: every line's points (outlines included) and the range and step of every axis.
+struct ShownCharts {
+    QList<QList<QPointF>> lines;
+    QList<qreal> axes;
+    bool operator==(const ShownCharts&) const = default;
+};
+
+// The line of that name on the window's charts; none before they are made.
+QLineSeries* lineNamed(const TFBrowserAnalize& w, const QString& name) {
+    for (int c = 1; c <= accounts::kChartCount; ++c)
+        if (auto* view = w.findChild<QChartView*>(QStringLiteral("Chart%1").arg(c)))
+            for (QAbstractSeries* series : view->chart()->series())
+                if (series->objectName() == name) return qobject_cast<QLineSeries*>(series);
+    return nullptr;
+}
+
+ShownCharts shownCharts(const TFBrowserAnalize& w) {
+    ShownCharts shown;
+    for (int s = 1; s <= accounts::kSeriesCount; ++s) {
+        for (const QString& name :
+             {QStringLiteral("Series%1").arg(s), QStringLiteral("Series%1Outline").arg(s)})
+            if (QLineSeries* line = lineNamed(w, name)) shown.lines.append(line->points());
+    }
+    for (int c = 1; c <= accounts::kChartCount; ++c) {
+        auto* view = w.findChild<QChartView*>(QStringLiteral("Chart%1").arg(c));
+        if (!view) continue;
+        for (QAbstractAxis* axis : view->chart()->axes())
+            if (auto* v = qobject_cast<QValueAxis*>(axis))
+                shown.axes << v->min() << v->max() << v->tickInterval();
+    }
+    return shown;
+}
+
+QStringList games(int count, int base) {
+    QStringList lines;
+    for (int i = 0; i < count; ++i) lines << WorkingDir::gameLine((base + 7 * i) % 90);
+    return lines;
+}
+
+}  // namespace
+
+// The browser's charts at a game's end: a hidden browser leaves them as they are and brings
+// them up to date when it is next shown; a shown one adds the game's points at once. Either
+// way they then show what a browser opened afresh on the same account shows.
+class BrowserChartsUpdateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chartsFollowTheGamesWhenShown_data() {
+        QTest::addColumn<bool>("shownBefore");  // the browser had been shown before the game
+        QTest::addColumn<bool>("shownAtEnd");   // and is shown while the game ends
+        QTest::addColumn<bool>("switchToAnn");  // Ann is selected while the browser is hidden
+        QTest::addColumn<int>("bobGames");
+        QTest::newRow("never shown") << false << false << false << 3;
+        QTest::newRow("hidden") << true << false << false << 3;
+        QTest::newRow("shown") << true << true << false << 3;
+        QTest::newRow("account switched while hidden") << true << false << true << 3;
+        QTest::newRow("shown, history grows past one point a game")
+            << true << true << false << int(accounts::kPlainGames);
+        QTest::newRow("hidden, history grows past one point a game")
+            << true << false << false << int(accounts::kPlainGames);
+    }
+    void chartsFollowTheGamesWhenShown() {
+        QFETCH(bool, shownBefore);
+        QFETCH(bool, shownAtEnd);
+        QFETCH(bool, switchToAnn);
+        QFETCH(int, bobGames);
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Bob", "Ann"});
+        WorkingDir::saveAccount("Bob", games(bobGames, 10));
+        WorkingDir::saveAccount("Ann", games(2, 50));
+        f.setCurrent("Bob");
+        // The window as the window set makes it: hidden, its account loaded.
+        f.window = std::make_unique<TFBrowserAnalize>(f.clock, f.wd.storeFile());
+        platform::runHandler([&] { f.window->FormCreate(true); });
+        TFBrowserAnalize& w = *f.window;
+        QCOMPARE(w.findChild<QChartView*>(QStringLiteral("Chart1")), nullptr);  // not made yet
+        if (shownBefore) {
+            w.show();
+            QCOMPARE(shownCharts(w).lines.value(0).size(), bobGames);
+            if (!shownAtEnd) w.hide();
+        }
+        if (switchToAnn) f.select("Ann");
+        const ShownCharts before = shownCharts(w);
+
+        QList<QSignalSpy*> replaced;
+        for (int s = 1; s <= accounts::kSeriesCount; ++s)
+            if (QLineSeries* line = lineNamed(w, QStringLiteral("Series%1").arg(s)))
+                replaced << new QSignalSpy(line, &QXYSeries::pointsReplaced);
+        f.playGame(200);  // higher than any game before: the value axes grow
+        QCOMPARE(f.errors.messages(), QStringList());
+        if (shownAtEnd) {
+            QVERIFY(shownCharts(w) != before);
+            // A game's points are added to the lines; only a history drawn in runs is drawn anew.
+            const bool runs = bobGames + 1 > accounts::kPlainGames;
+            for (QSignalSpy* spy : replaced) QCOMPARE(spy->isEmpty(), !runs);
+        } else {
+            QCOMPARE(shownCharts(w), before);  // left as they were while hidden
+            w.show();
+        }
+        qDeleteAll(replaced);
+
+        TFBrowserAnalize fresh(f.clock, f.wd.storeFile());
+        platform::runHandler([&] { fresh.FormCreate(true); });
+        fresh.show();
+        QCOMPARE(fresh.EditCurName->text(),
+                 switchToAnn ? QStringLiteral("Ann") : QStringLiteral("Bob"));
+        const ShownCharts expected = shownCharts(fresh);
+        QCOMPARE(expected.lines.size(), accounts::kSeriesCount + 3);  // three lines outlined
+        QCOMPARE(expected.axes.size(), 3 * 2 * accounts::kChartCount);
+        QCOMPARE(expected.lines.first().last().y(), qreal(200 + 8));  // the new game, field 8
+        const ShownCharts shown = shownCharts(w);
+        QCOMPARE(shown.axes, expected.axes);
+        QCOMPARE(shown.lines, expected.lines);
+        platform::runHandler([&] { fresh.FormDestroy(); });
+    }
+};
+
+ZINKAT_TEST(BrowserChartsUpdateTest)
+#include "BrowserChartsUpdateTest.moc"
