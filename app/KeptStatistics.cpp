@@ -31,6 +31,7 @@ QString keptGameLine(const QString& dateText, const QString& timeText) {
 void createKeptStatistics() {
     FKeptStatistic = new TFStatistic();
     FKeptStatistic->setObjectName(QStringLiteral("FKeptStatistic"));
+    FKeptStatistic->setClosesOnEscape(true);
     QObject::connect(FKeptStatistic, &TFStatistic::replayRequested, Form1, [] {
         platform::runHandler([] {
             if (shownGame) openReplay(*shownGame);

@@ -110,6 +110,12 @@ private slots:
         QVERIFY(FKeptStatistic->LNote->text().contains(
             FBrowserAnalize->historyList().line(1).mid(57, 10)));
 
+        // Esc closes it, as its Ok does.
+        QTest::keyClick(FKeptStatistic, Qt::Key_Escape);
+        QVERIFY(FKeptStatistic->isHidden());
+        QTest::mouseClick(FBrowserAnalize->BGameStatistics, Qt::LeftButton);
+        QVERIFY(FKeptStatistic->isVisible());
+
         // Its replay beside it.
         QVERIFY(FKeptStatistic->BReplay->isEnabled());
         QTest::mouseClick(FKeptStatistic->BReplay, Qt::LeftButton);
