@@ -179,6 +179,8 @@ private slots:
             QCOMPARE(old.size(), size_t(4));
             QCOMPARE(old[2].captures, qint32(summaryOf(databaseFixtureGames()[2].second).captures));
             for (const GameSummary& g : old) QCOMPARE(g.bestWave, evaluation::BestWave{});
+            QCOMPARE(reader.game(reader.games("Ivan")[1].id),
+                     std::optional(databaseFixtureGames()[1].second));
         }
         QCOMPARE(WorkingDir::bytes(kGamesDatabaseFile), before);
 
