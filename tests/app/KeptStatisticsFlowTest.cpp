@@ -165,6 +165,35 @@ private slots:
         QCOMPARE(FKeptStatistic->EditIn->text(), FStatistic->EditIn->text());
         QVERIFY(f.errors.messages().isEmpty());
     }
+
+    // A kept game whose events give other figures than its record line (damaged or edited): the
+    // figures of the line, the charts and analysis of the events.
+    void aGameWhoseEventsDisagreeWithItsLine() {
+        AppFixture f;
+        f.createShown();
+        AppFixture::addAccount(QStringLiteral("Bob"));
+        AppFixture::selectAccount(QStringLiteral("Bob"));
+        QVERIFY(f.playClickingGame());
+        const game::GameEvents events = Form1->game().events();
+        FBrowserAnalize->AppendGameRecord({"70", "60", "50", "40", "115", "1", "2", "3"},
+                                          {0, 4, 3, 0, 0, 0, 0, 0, 0, 0}, events);
+        const auto game = FBrowserAnalize->detailedGame(1);
+        QVERIFY(game);
+        QVERIFY(!fieldsTheEventsDisagreeWith(*game).empty());
+        chooseRow(2);
+        QTest::keyClick(FBrowserAnalize->LB_BrowData, Qt::Key_Return);
+        const Shown kept = shownBy(FKeptStatistic);
+        QCOMPARE(kept.figures,
+                 (QStringList{"70", "30", "60", "40", "50", "40", "1", "2", "3", "115"}));
+        QCOMPARE(kept.series.last(), (QList<qreal>{0, 4, 3}));
+        const Shown played = shownBy(FStatistic);
+        QCOMPARE(kept.series[3], played.series[3]);  // the reactions, capture by capture
+        QCOMPARE(kept.clickTimes, played.clickTimes);
+        QCOMPARE(kept.waves, played.waves);
+        QVERIFY(FKeptStatistic->LDetailsNotKept[0] == nullptr ||
+                FKeptStatistic->LDetailsNotKept[0]->isHidden());
+        QVERIFY(f.errors.messages().isEmpty());
+    }
 };
 
 ZINKAT_TEST(KeptStatisticsFlowTest)
