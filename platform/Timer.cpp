@@ -1,6 +1,10 @@
 #include "platform/Timer.h"
 
-#include <QElapsedTimer>
+#include <sys/timerfd.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include "platform/ErrorBox.h"
 #include "platform/QtTimer.h"
@@ -34,35 +38,61 @@ void Timer::fire() {
     if (handler_) runHandler(handler_);
 }
 
-namespace {
-
-QElapsedTimer& loopClock() {
-    static QElapsedTimer clock = [] {
-        QElapsedTimer c;
-        c.start();
-        return c;
-    }();
-    return clock;
+QtTimer::QtTimer() {
+    fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (fd_ >= 0) {
+        notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
+            quint64 expirations = 0;
+            if (::read(fd_, &expirations, sizeof expirations) != sizeof expirations) return;
+            waiting_ = false;
+            wake();
+        });
+    }
+    fallback_.setSingleShot(true);
+    fallback_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&fallback_, &QTimer::timeout, [this] {
+        waiting_ = false;
+        wake();
+    });
 }
 
-}  // namespace
-
-QtTimer::QtTimer() {
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { wake(); });
+QtTimer::~QtTimer() {
+    notifier_.reset();
+    if (fd_ >= 0) ::close(fd_);
 }
 
 qint64 QtTimer::nowNs() const {
-    return loopClock().nsecsElapsed();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 void QtTimer::wakeAfter(int msecs) {
-    timer_.start(msecs);
+    waiting_ = true;
+    if (fd_ < 0) {
+        fallback_.start(msecs);
+        return;
+    }
+    // The deadline itself, not the rounded wait: one already past fires at once.
+    const qint64 at = std::max<qint64>(deadlineNs(), 1);
+    itimerspec when{};
+    when.it_value.tv_sec = at / 1'000'000'000;
+    when.it_value.tv_nsec = at % 1'000'000'000;
+    timerfd_settime(fd_, TFD_TIMER_ABSTIME, &when, nullptr);
 }
 
 void QtTimer::cancelWake() {
-    timer_.stop();
+    waiting_ = false;
+    if (fd_ < 0) {
+        fallback_.stop();
+        return;
+    }
+    const itimerspec off{};
+    timerfd_settime(fd_, 0, &off, nullptr);
+    // An expiry already counted would still wake the loop: taken here.
+    quint64 expirations = 0;
+    [[maybe_unused]] const ssize_t got = ::read(fd_, &expirations, sizeof expirations);
 }
 
 std::unique_ptr<Timer> QtTimerFactory::createTimer() {

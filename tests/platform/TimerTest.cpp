@@ -1,6 +1,9 @@
+#include <time.h>
+
 #include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "platform/Clock.h"
@@ -112,19 +115,33 @@ private slots:
         QCOMPARE(box.messages(), (QStringList{"Cannot open file log/x.log", ""}));
     }
 
-    // The real timer waits on a precise single shot of the event loop, never longer than what is
-    // left to its deadline, and stops it when turned off.
-    void realTimerWaitsOnTheLoop() {
+    // The real timer waits on a timer of the system set to its deadline: no tick comes before
+    // its deadline, and turning it off ends the wait.
+    void realTimerWaitsForItsDeadline() {
         QtTimer t;
-        const QTimer& loop = t.loopTimer();
-        t.setInterval(29);
+        QVERIFY(t.onSystemTimer());
+        int ticks = 0;
+        qint64 earliest = std::numeric_limits<qint64>::max();
+        t.setHandler([&] {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            earliest = std::min(earliest,
+                                qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec - t.deadlineNs());
+            if (++ticks == 10) t.setEnabled(false);
+        });
+        t.setInterval(7);
         t.setEnabled(true);
-        QVERIFY(loop.isActive());
-        QVERIFY(loop.isSingleShot());
-        QCOMPARE(loop.timerType(), Qt::PreciseTimer);
-        QVERIFY2(loop.interval() <= 29, qPrintable(QString::number(loop.interval())));
+        QVERIFY(t.isWaiting());
+        QTRY_COMPARE_WITH_TIMEOUT(ticks, 10, 5000);
+        QVERIFY(!t.isWaiting());
+        QVERIFY2(earliest >= 0, qPrintable(QString::number(earliest)));
+        // Off before its deadline: no tick comes, although the system timer had been set.
+        t.setEnabled(true);
+        QVERIFY(t.isWaiting());
         t.setEnabled(false);
-        QVERIFY(!loop.isActive());
+        QVERIFY(!t.isWaiting());
+        QTest::qWait(30);
+        QCOMPARE(ticks, 10);
     }
 
     void realTimerKeepsItsPace() {
