@@ -8,6 +8,7 @@
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/ChangeLog.h"
 #include "app/FieldControls.h"
+#include "app/FigureMeaningsWindow.h"
 #include "app/LatencyTest.h"
 #include "app/PlayerTexts.h"
 #include "app/ULic.h"
@@ -282,6 +283,8 @@ void TForm1::buildMenu() {
                  &TForm1::N4Click);
     N1 = addItem(Mhelp, "N1", QT_TRANSLATE_NOOP("MainWindow", "лог изменений"),
                  QKS(Qt::CTRL | Qt::Key_H), &TForm1::N1Click);
+    NFigures = addItem(Mhelp, "NFigures", QT_TRANSLATE_NOOP("MainWindow", "что значат цифры"), {},
+                       &TForm1::NFiguresClick);
     NLatency = addItem(Mhelp, "NLatency", QT_TRANSLATE_NOOP("MainWindow", "Тест задержки..."), {},
                        &TForm1::NLatencyClick);
 }
@@ -397,6 +400,10 @@ void TForm1::N4Click() {
 void TForm1::N1Click() {
     MemoChangeLog->setVisible(MemoChangeLog->isHidden());
     comeForward();
+}
+
+void TForm1::NFiguresClick() {
+    showFigureMeanings(*this, actions());
 }
 
 void TForm1::NLatencyClick() {

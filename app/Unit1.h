@@ -56,6 +56,7 @@ public:
     void NReplayClick();  // the replay of the last game (app/ReplayOpening.cpp)
     void N4Click();
     void N1Click();
+    void NFiguresClick();  // what the figures mean (app/FigureMeaningsWindow.cpp)
     void NLatencyClick();
     void BendFormValueClick();
     void BendFormClick();
@@ -141,6 +142,7 @@ public:
     QAction* AutoPreLoadOnStart;
     QAction* N4;
     QAction* N1;
+    QAction* NFigures;  // "что значат цифры"
     QAction* NLatency;  // "Тест задержки..."
     // "Язык / Language": the two languages, each named in itself.
     QMenu* MLanguage;

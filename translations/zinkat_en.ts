@@ -650,6 +650,65 @@ Use that window, or end it first.</translation>
     </message>
 </context>
 <context>
+    <name>FigureMeanings</name>
+    <message>
+        <source>Точность кликов: «По целям» и «В пустоту»</source>
+        <translation>Click accuracy: “On target” and “Off target”</translation>
+    </message>
+    <message>
+        <source>«По целям» — доля ваших кликов, попавших в цель: захваты × 100 / (захваты + промахи), дробная часть отбрасывается. «В пустоту» — остаток до 100, доля кликов по пустому полю. Игра без единого клика показывает 0 и 100.</source>
+        <translation>“On target” is the share of your clicks that hit a target: captures × 100 / (captures + misses), the fraction dropped. “Off target” is the rest up to 100, the share of clicks on the bare field. A game without a single click shows 0 and 100.</translation>
+    </message>
+    <message>
+        <source>Захваты целей: «Закликал» и «Пропустил»</source>
+        <translation>Target captures: “Captured” and “Missed”</translation>
+    </message>
+    <message>
+        <source>«Закликал» — доля появлений целей, которые вы успели захватить: захваты × 100 / появления. «Пропустил» — остаток до 100, цели, которые исчезли без клика. За игру цели появляются до 288 раз.</source>
+        <translation>“Captured” is the share of the targets&apos; appearances that you caught in time: captures × 100 / appearances. “Missed” is the rest up to 100, the targets that vanished without a click. A game has up to 288 appearances.</translation>
+    </message>
+    <message>
+        <source>Реакция: «Закликаных» и «Абсолютная»</source>
+        <translation>Reaction: “Captured” and “Absolute”</translation>
+    </message>
+    <message>
+        <source>Реакция на захват — время от появления цели до клика по ней. «Закликаных» — 100 минус средняя реакция ваших захватов в процентах от эталона 246 единиц времени (21,3 с), выведенного из скорости целей: каждые 0,21 с средней реакции отнимают 1 %. «Абсолютная» считается так же, но за каждую пропущенную цель к сумме реакций добавляется 1,1 эталона, а делится сумма по-прежнему на число захватов, поэтому при многих пропусках она уходит ниже нуля. Без захватов обе равны 0.</source>
+        <translation>The reaction to a capture is the time from the target&apos;s appearance to your click on it. “Captured” is 100 minus the mean reaction of your captures as a percentage of a reference of 246 time units (21.3 s), derived from the targets&apos; pace: every 0.21 s of mean reaction takes off 1 %. “Absolute” is counted the same way, but every target you missed adds 1.1 references to the sum of reactions, which is still divided by the number of captures, so with many missed targets it falls below zero. Without captures both are 0.</translation>
+    </message>
+    <message>
+        <source>«динамика»</source>
+        <translation>“trend”</translation>
+    </message>
+    <message>
+        <source>Сумма прибавок от отрезка к отрезку, всегда 0 или больше. У точности — прибавки числа захватов за отрезки по 22 единицы времени (1,9 с), у захватов — за отрезки по 100 единиц (8,64 с); последняя разница считается дважды. У реакции складываются только ускорения от одного захвата к следующему больше чем на 50 единиц (4,32 с), и сумма делится на 100, так что обычно там 0.</source>
+        <translation>The sum of the rises from one stretch of time to the next, always 0 or more. Beside the accuracy: the rises in the number of captures per stretch of 22 time units (1.9 s); beside the captures: per stretch of 100 units (8.64 s); the last difference counts twice. Beside the reaction only the speed-ups from one capture to the next of more than 50 units (4.32 s) are added, and the sum is divided by 100, so it is mostly 0.</translation>
+    </message>
+    <message>
+        <source>Total Point</source>
+        <translation>Total Point</translation>
+    </message>
+    <message>
+        <source>Одно число за всю игру: (захваты − промахи / 2) × «Закликаных» / 100, в целых числах с отбрасыванием дроби. Каждые два промаха отнимают один захват, а быстрая реакция сохраняет больше очков. Пример: 200 захватов, 20 промахов и реакция 94 дают (200 − 10) × 94 / 100 = 178. Число бывает и отрицательным; в историю аккаунта значение ниже 0 или выше 250 пишется как 0. Что значат очки, показывает «Расшифровка Total Point».</source>
+        <translation>One number for the whole game: (captures − misses / 2) × “Captured” of the reaction / 100, in whole numbers with the fraction dropped. Every two misses take off one capture, and a quick reaction keeps more of the points. For example, 200 captures, 20 misses and a reaction of 94 give (200 − 10) × 94 / 100 = 178. The number can be negative; the account&apos;s history keeps a value below 0 or above 250 as 0. What the points mean is in the “Total Point scale”.</translation>
+    </message>
+    <message>
+        <source>Единица времени</source>
+        <translation>The time unit</translation>
+    </message>
+    <message>
+        <source>Игра считает время в миллионных долях суток: одна единица — 86,4 мс.</source>
+        <translation>The game counts time in millionths of a day: one unit is 86.4 ms.</translation>
+    </message>
+    <message>
+        <source>Что значат цифры</source>
+        <translation>What the figures mean</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>KeptStatistics</name>
     <message>
         <source>Сохранённая игра: %1  %2</source>
@@ -942,6 +1001,10 @@ The abandoned game will not be kept.</translation>
     <message>
         <source>Отсчёт перед игрой</source>
         <translation>Countdown before a game</translation>
+    </message>
+    <message>
+        <source>что значат цифры</source>
+        <translation>what the figures mean</translation>
     </message>
 </context>
 <context>
