@@ -986,7 +986,7 @@ Use that window, or end it first.</translation>
     </message>
     <message>
         <source>громкость: %1</source>
-        <translation>volume: %1</translation>
+        <translation>Volume: %1</translation>
     </message>
     <message>
         <source>Игра прервана</source>
