@@ -1,6 +1,7 @@
 // The browser's export: the current account's history as CSV and its games' details as JSON,
 // from the two buttons beside the account's name, and every chart as a picture.
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "accounts/Export.h"
 #include "accounts/ui/UBrowserAnaliz.h"
@@ -26,7 +27,7 @@ platform::ClickLabel* exportButton(QWidget* parent, const char* name, const char
     auto* label = new platform::ClickLabel(QString(), parent);
     label->setObjectName(QString::fromLatin1(name));
     platform::bindText(label, kContext, text);
-    label->setFont(pixelFont(12, FontStyle::BoldItalic, platform::kStarcraft));
+    label->setFont(pixelFont(11, FontStyle::BoldItalic, platform::kStarcraft));
     label->setCursor(Qt::PointingHandCursor);
     platform::setColours(label, kSilver, Qt::black, platform::Fill::Parent,
                          platform::TextRoles::AndButtons);
@@ -59,12 +60,22 @@ void TFBrowserAnalize::buildExport() {
 }
 
 void TFBrowserAnalize::placeExport() {
-    LabelExport->move(262, 0);
+    // Italic glyphs lean past the width Qt measures for them: a few pixels more keep the
+    // closing "]" whole.
+    for (QLabel* label :
+         {static_cast<QLabel*>(LabelExportHistory), static_cast<QLabel*>(LabelExportDetails)}) {
+        label->adjustSize();
+        label->resize(label->width() + 4, label->height());
+    }
     LabelExport->adjustSize();
-    LabelExportHistory->move(262, 18);
-    LabelExportHistory->adjustSize();
-    LabelExportDetails->move(LabelExportHistory->geometry().right() + 10, 18);
-    LabelExportDetails->adjustSize();
+    // Right of the account's name, and moved to the left as far as it needs to end before the
+    // picture in the corner.
+    const int width = LabelExportHistory->width() + 8 + LabelExportDetails->width();
+    const int left =
+        std::max(EditCurName->geometry().right() + 8, std::min(262, Image2->x() - 8 - width));
+    LabelExport->move(left, 0);
+    LabelExportHistory->move(left, 18);
+    LabelExportDetails->move(LabelExportHistory->geometry().right() + 8, 18);
 }
 
 void TFBrowserAnalize::enableExport(bool enabled) {

@@ -200,7 +200,8 @@ SessionsTab::SessionsTab(QWidget* parent) : QWidget(parent) {
     right->setSpacing(2);
     right->addWidget(LastSessionCaption);
     right->addWidget(LastSessionTable, 1);
-    LastSessionTable->setFixedWidth(250);
+    // Wide enough for the longest name of a row in either language.
+    LastSessionTable->setFixedWidth(270);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(4);
@@ -309,7 +310,10 @@ void SessionsTab::showChart(const std::vector<Session>& sessions) {
     TotalPointTrend->replace(trendLine(points, trend.totalPointPerSession));
     ReactionTrend->replace(trendLine(reactions, trend.reactionMsPerSession));
     chartstyle::fitAxis(sessionAxis_, 1, std::max<qreal>(2, qreal(sessions.size())), 10);
-    sessionAxis_->setMin(std::max<qreal>(sessionAxis_->min(), 1));
+    // Half a session of room at either end, so that the first and the last point are drawn
+    // whole; the ticks stay on whole sessions.
+    sessionAxis_->setRange(std::max<qreal>(sessionAxis_->min(), 1) - 0.5,
+                           sessionAxis_->max() + 0.5);
     fitRange(pointsAxis_, points, 5);
     fitRange(reactionAxis_, reactions, 5);
 }

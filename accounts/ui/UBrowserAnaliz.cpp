@@ -212,6 +212,9 @@ void TFBrowserAnalize::buildDataTab(QWidget* tab) {
     LB_BrowData = place(new QListView(tab), "LB_BrowData", 8, 8, 505, 353);
     setColours(LB_BrowData, kSilver, Qt::black, Fill::Parent, TextRoles::AndButtons);
     LB_BrowData->setStyleSheet(frameStyle("QListView", kSilver));
+    // A pixel smaller than the window's text, so that a record line with its date and time is
+    // read whole at the list's width.
+    LB_BrowData->setFont(pixelFont(10));
     // Every line has one height, so a history of any length shows at once.
     LB_BrowData->setUniformItemSizes(true);
     LB_BrowData->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <QtCharts/QValueAxis>
 
 #include "BrowserFixture.h"
 #include "accounts/ui/SessionsTab.h"
@@ -77,6 +78,11 @@ private slots:
                  QStringLiteral("14.03.26 09:41–09:53"));
 
         QCOMPARE(t.TotalPointLine->points(), (QList<QPointF>{{1, 110}, {2, 130}}));
+        // The first and the last point stand half a session inside the chart, drawn whole.
+        const auto* sessions = qobject_cast<QValueAxis*>(t.TotalPointLine->attachedAxes().first());
+        QVERIFY(sessions && sessions->orientation() == Qt::Horizontal);
+        QCOMPARE(sessions->min(), 0.5);
+        QCOMPARE(sessions->max(), 2.5);
         QCOMPARE(t.ReactionLine->points(),
                  (QList<QPointF>{{1, qreal(base + 30)}, {2, qreal(base - 50)}}));
         // Through two points the trend is the line between them.
