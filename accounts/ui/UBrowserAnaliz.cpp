@@ -465,7 +465,11 @@ void TFBrowserAnalize::fillCharts(const accounts::RecordList& records) {
     Q_ASSERT(&records == &history_.records());
     chartsFilled_ = true;
     chartsChanged();
-    showSessions();
+    // A load shows its sessions at once; a game added to them while the window is hidden
+    // waits for the next show.
+    sessionsStale_ = sessionsFollow_ && !isVisible();
+    if (!sessionsStale_) showSessions();
+    sessionsFollow_ = true;
 }
 
 void TFBrowserAnalize::showSessions() {
@@ -482,6 +486,7 @@ void TFBrowserAnalize::clearCharts() {
     chartsRestart_ = true;
     chartsChanged();
     Sessions->showGames({});
+    sessionsStale_ = sessionsFollow_ = false;
 }
 
 void TFBrowserAnalize::chartsChanged() {
@@ -511,5 +516,6 @@ void TFBrowserAnalize::updateCharts() {
 void TFBrowserAnalize::showEvent(QShowEvent* event) {
     // Made at the first show and brought up to date at every show, before the first paint.
     updateCharts();
+    if (std::exchange(sessionsStale_, false)) showSessions();
     platform::Form::showEvent(event);
 }

@@ -201,6 +201,8 @@ private:
     bool chartsFilled_ = false;   // they are to show the history's games; else none
     bool chartsStale_ = false;    // they do not show that yet
     bool chartsRestart_ = false;  // the games shown are no longer the first of those
+    bool sessionsFollow_ = false;  // the "Sessions" tab shows the games of this load
+    bool sessionsStale_ = false;   // it lacks games added since
     std::unique_ptr<accounts::AccountCommands> commands_;
     accounts::Records records_;
     std::vector<accounts::BestNews> lastBestNews_;

@@ -1,9 +1,11 @@
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QtCharts/QValueAxis>
 
 #include "BrowserFixture.h"
 #include "accounts/RecordLine.h"
+#include "accounts/ui/SessionsTab.h"
 #include "platform/TextFile.h"
 #include "support/TestRegistry.h"
 
@@ -43,6 +45,16 @@ ShownCharts shownCharts(const TFBrowserAnalize& w) {
     return shown;
 }
 
+// Every cell of the "Sessions" tab's two tables.
+QStringList sessionCells(const TFBrowserAnalize& w) {
+    QStringList cells;
+    for (const QTableWidget* table : {w.Sessions->SessionTable, w.Sessions->LastSessionTable})
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+    return cells;
+}
+
 QStringList games(int count, int base) {
     QStringList lines;
     for (int i = 0; i < count; ++i) lines << WorkingDir::gameLine((base + 7 * i) % 90);
@@ -51,9 +63,9 @@ QStringList games(int count, int base) {
 
 }  // namespace
 
-// The browser's charts at a game's end: a hidden browser leaves them as they are and brings
-// them up to date when it is next shown; a shown one adds the game's points at once. Either
-// way they then show what a browser opened afresh on the same account shows.
+// The browser's charts and sessions at a game's end: a hidden browser leaves them as they are
+// and brings them up to date when it is next shown; a shown one adds the game's points at once.
+// Either way they then show what a browser opened afresh on the same account shows.
 class BrowserChartsUpdateTest : public QObject {
     Q_OBJECT
 
@@ -94,6 +106,7 @@ private slots:
         }
         if (switchToAnn) f.select("Ann");
         const ShownCharts before = shownCharts(w);
+        const QStringList sessionsBefore = sessionCells(w);
 
         QList<QSignalSpy*> replaced;
         for (int s = 1; s <= accounts::kSeriesCount; ++s)
@@ -106,8 +119,10 @@ private slots:
             // A game's points are added to the lines; only a history drawn in runs is drawn anew.
             const bool runs = bobGames + 1 > accounts::kPlainGames;
             for (QSignalSpy* spy : replaced) QCOMPARE(spy->isEmpty(), !runs);
+            QVERIFY(sessionCells(w) != sessionsBefore);
         } else {
             QCOMPARE(shownCharts(w), before);  // left as they were while hidden
+            QCOMPARE(sessionCells(w), sessionsBefore);
             w.show();
         }
         qDeleteAll(replaced);
@@ -124,6 +139,7 @@ private slots:
         const ShownCharts shown = shownCharts(w);
         QCOMPARE(shown.axes, expected.axes);
         QCOMPARE(shown.lines, expected.lines);
+        QCOMPARE(sessionCells(w), sessionCells(fresh));
         platform::runHandler([&] { fresh.FormDestroy(); });
     }
 };
