@@ -146,18 +146,23 @@ void AccountCommands::writeGames(const QString& name, bool mayDefer) {
 void AccountCommands::writeHistoryBeside(const QString& name) {
     const QString file = historyFileName(name);
     if (history_.isKeptIn(file)) return;
-    // The bytes are made here, from the lists as they are now; the file is written beside.
+    // The integrity line is made here, from the lists as they are now, and so is a copy of
+    // their fields; the file's bytes are made and written beside.
     const QString integrity = ComputeIntegrityLine(history_, static_cast<int>(name.size()));
     const quint64 revision = history_.revision();
-    historyWriter_.write(file, history_.fileBytes(integrity, historyEncoding_),
-                         [this, file, revision](const QString& failure) {
-                             if (!failure.isEmpty()) {
-                                 platform::showErrorBox(failure + u'\n' + gameKeptNote());
-                             } else if (history_.revision() == revision) {
-                                 // A save of the same lines may skip the rewrite.
-                                 history_.noteKeptIn(file);
-                             }
-                         });
+    historyWriter_.write(
+        file,
+        [lines = history_.linesNow(), integrity, encoding = historyEncoding_] {
+            return lines.fileBytes(integrity, encoding);
+        },
+        [this, file, revision](const QString& failure) {
+            if (!failure.isEmpty()) {
+                platform::showErrorBox(failure + u'\n' + gameKeptNote());
+            } else if (history_.revision() == revision) {
+                // A save of the same lines may skip the rewrite.
+                history_.noteKeptIn(file);
+            }
+        });
 }
 
 void AccountCommands::reportLoad(const QString& name, LoadOutcome outcome, bool writeCurrent) {

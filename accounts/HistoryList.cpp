@@ -325,12 +325,13 @@ void HistoryList::reserve(qsizetype lines, qint64 fileSize) {
     tails_.reserve(qsizetype(text) + 64);
 }
 
-void HistoryList::appendFileLine(qsizetype row, QByteArray& out) const {
-    const quint32 start = tailStart_[row];
+void HistoryList::appendFileLine(const RecordList& records, const std::vector<quint32>& tailStart,
+                                 const QByteArray& tails, qsizetype row, QByteArray& out) {
+    const quint32 start = tailStart[size_t(row)];
     if (!(start & kWholeLine)) {
         char digits[kParsedChars];
         char* d = digits;
-        for (qint32 value : records_[row].field) {
+        for (qint32 value : records[size_t(row)].field) {
             *d++ = char('0' + value / 100);
             *d++ = char('0' + value / 10 % 10);
             *d++ = char('0' + value % 10);
@@ -338,17 +339,45 @@ void HistoryList::appendFileLine(qsizetype row, QByteArray& out) const {
         out.append(digits, kParsedChars);
     }
     const qsizetype from = start & kOffsetMask;
-    out += QByteArrayView(tails_.constData() + from, tailEnd(row) - from);
+    const qsizetype end = size_t(row) + 1 < tailStart.size()
+                              ? qsizetype(tailStart[size_t(row) + 1] & kOffsetMask)
+                              : tails.size();
+    out += QByteArrayView(tails.constData() + from, end - from);
     out += "\r\n";
 }
 
-QByteArray HistoryList::fileBytes(const QString& lastLine, platform::TextEncoding encoding) const {
+void HistoryList::appendFileLine(qsizetype row, QByteArray& out) const {
+    appendFileLine(records_, tailStart_, tails_, row, out);
+}
+
+QByteArray HistoryList::fileBytes(const RecordList& records, const std::vector<quint32>& tailStart,
+                                  const QByteArray& tails, const QString& lastLine,
+                                  platform::TextEncoding encoding) {
     QByteArray bytes;
-    bytes.reserve(tails_.size() + size() * (kParsedChars + 2) + lastLine.size() + 2);
-    for (qsizetype row = 0; row < size(); ++row) appendFileLine(row, bytes);
+    const qsizetype lines = qsizetype(records.size());
+    bytes.reserve(tails.size() + lines * (kParsedChars + 2) + lastLine.size() + 2);
+    for (qsizetype row = 0; row < lines; ++row)
+        appendFileLine(records, tailStart, tails, row, bytes);
     bytes += lastLine.toUtf8() + "\r\n";
     if (encoding == platform::TextEncoding::Utf8) return bytes;
     return platform::encodeText(QString::fromUtf8(bytes), encoding);
+}
+
+QByteArray HistoryList::fileBytes(const QString& lastLine, platform::TextEncoding encoding) const {
+    return fileBytes(records_, tailStart_, tails_, lastLine, encoding);
+}
+
+HistoryList::Lines HistoryList::linesNow() const {
+    Lines taken;
+    taken.records_ = records_;
+    taken.tailStart_ = tailStart_;
+    taken.tails_ = tails_;
+    return taken;
+}
+
+QByteArray HistoryList::Lines::fileBytes(const QString& lastLine,
+                                         platform::TextEncoding encoding) const {
+    return HistoryList::fileBytes(records_, tailStart_, tails_, lastLine, encoding);
 }
 
 void HistoryList::writeFile(const QString& path, const QString& lastLine,

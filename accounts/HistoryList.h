@@ -62,6 +62,21 @@ public:
 
     // The lines as a file, each followed by CR LF, with lastLine after them; in encoding.
     QByteArray fileBytes(const QString& lastLine, platform::TextEncoding encoding) const;
+
+    // The lines as they stand, to be made into a file on another thread while the list goes
+    // on changing: the fields are copied, the texts shared until the list changes them.
+    class Lines {
+    public:
+        // As HistoryList::fileBytes of the lines taken.
+        QByteArray fileBytes(const QString& lastLine, platform::TextEncoding encoding) const;
+
+    private:
+        friend class HistoryList;
+        RecordList records_;
+        std::vector<quint32> tailStart_;
+        QByteArray tails_;
+    };
+    Lines linesNow() const;
     // Writes that file through a temporary file that replaces the old one only when complete,
     // a piece at a time (throws platform::FileCreateError as platform::writeBytes does).
     void writeFile(const QString& path, const QString& lastLine, platform::TextEncoding encoding);
@@ -90,6 +105,11 @@ private:
         return row + 1 < size() ? qsizetype(tailStart_[row + 1] & kOffsetMask) : tails_.size();
     }
     void appendFileLine(qsizetype row, QByteArray& out) const;
+    static void appendFileLine(const RecordList& records, const std::vector<quint32>& tailStart,
+                               const QByteArray& tails, qsizetype row, QByteArray& out);
+    static QByteArray fileBytes(const RecordList& records, const std::vector<quint32>& tailStart,
+                                const QByteArray& tails, const QString& lastLine,
+                                platform::TextEncoding encoding);
     void changed() {
         keptIn_.reset();
         ++revision_;

@@ -1,5 +1,7 @@
 #include "accounts/HistoryWriter.h"
 
+#include <QFileInfo>
+
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
 
@@ -17,12 +19,13 @@ HistoryWriter::~HistoryWriter() {
     thread_.join();
 }
 
-void HistoryWriter::write(const QString& path, QByteArray bytes, Done done) {
+void HistoryWriter::write(const QString& path, std::function<QByteArray()> bytes, Done done) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
     {
         const std::lock_guard lock(mutex_);
-        // The newer bytes of a file hold all the older ones did: only the newest is written.
-        std::erase_if(waiting_, [&](const Job& job) { return job.path == path; });
-        waiting_.push_back({path, std::move(bytes), std::move(done)});
+        // The newer lines of a file hold all the older ones did: only the newest is written.
+        std::erase_if(waiting_, [&](const Job& job) { return job.absolutePath == absolute; });
+        waiting_.push_back({path, absolute, std::move(bytes), std::move(done)});
     }
     wake_.notify_one();
 }
@@ -46,11 +49,12 @@ void HistoryWriter::run() {
         lock.unlock();
         QString failure;
         try {
-            platform::writeBytes(job.path, job.bytes);
+            platform::writeBytes(job.absolutePath, job.bytes());
         } catch (const platform::FileCreateError& e) {
-            failure = e.reason().isEmpty() ? e.message() : e.message() + u'\n' + e.reason();
+            const platform::FileCreateError named(job.path, e.reason());
+            failure = e.reason().isEmpty() ? named.message() : named.message() + u'\n' + e.reason();
         }
-        job.bytes = QByteArray();  // freed here, not on the window's thread
+        job.bytes = nullptr;  // the lines it holds are freed here, not on the window's thread
         lock.lock();
         endedJobs_.push_back({failure, std::move(job.done)});
         writing_ = false;

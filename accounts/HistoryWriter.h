@@ -11,10 +11,10 @@
 
 namespace accounts {
 
-// Writes whole history files on a thread of its own, so that a long history is not rewritten on
-// the window's thread. Files are written in the order given, each through a temporary file as
-// platform::writeBytes does; a write given while an older one of the same file still waits
-// replaces it, since it holds all of that one and more.
+// Writes whole history files on a thread of its own, so that a long history is neither made into
+// bytes nor written on the window's thread. Files are written in the order given, each through a
+// temporary file as platform::writeBytes does; a write given while an older one of the same file
+// still waits replaces it, since it holds all of that one and more.
 class HistoryWriter {
 public:
     // failure: empty when the file was written; else the message and the system's reason.
@@ -26,15 +26,18 @@ public:
     HistoryWriter(const HistoryWriter&) = delete;
     HistoryWriter& operator=(const HistoryWriter&) = delete;
 
-    // done runs on the thread that made the writer, from its event loop or from finish().
-    void write(const QString& path, QByteArray bytes, Done done);
+    // bytes makes the file's content, on the writer's thread. path is taken from the working
+    // directory of this moment and named as given in a failure's message. done runs on the
+    // thread that made the writer, from its event loop or from finish().
+    void write(const QString& path, std::function<QByteArray()> bytes, Done done);
     // Waits until every write given has ended, then runs the done of each that has not run yet.
     void finish();
 
 private:
     struct Job {
-        QString path;
-        QByteArray bytes;
+        QString path;  // as given
+        QString absolutePath;
+        std::function<QByteArray()> bytes;
         Done done;
     };
     struct Ended {

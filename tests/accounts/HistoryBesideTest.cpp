@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "AccountFixture.h"
@@ -28,6 +29,14 @@ qsizetype gamesOnDisk(const QString& name) {
     HistoryList list;
     if (LoadHistory(list, name) != LoadOutcome::Passed) return -1;
     return list.size() - 1;
+}
+
+// Far longer than the database grows at a game's end, and long enough that its write takes a
+// while.
+QStringList longHistory() {
+    QStringList games;
+    for (int i = 0; i < 20'000; ++i) games.append(WorkingDir::gameLine(i % 50));
+    return games;
 }
 
 qsizetype gamesInDatabase(const QString& name) {
@@ -63,16 +72,30 @@ private slots:
         QCOMPARE(gamesOnDisk("Ivan"), before + 32);
     }
 
+    // The file is the one of the folder the game ended in, though the working directory moves
+    // before the write (a benchmark's folders, a test's).
+    void theWriteKeepsItsFolder() {
+        AccountFixture f;
+        WorkingDir::saveAccount("Ivan", longHistory());
+        f.select("Ivan");
+        const qsizetype before = gamesOnDisk("Ivan");
+        endGame(f, 0);
+        const QString folder = QDir::currentPath();
+        QTemporaryDir elsewhere;
+        QDir::setCurrent(elsewhere.path());
+        f.commands.finishWrites();
+        QVERIFY(!QFileInfo::exists("log/Ivan.log"));
+        QDir::setCurrent(folder);
+        QCOMPARE(gamesOnDisk("Ivan"), before + 1);
+    }
+
     // A full disk when the history file is written beside: the database has the game, the old
     // file stays whole, the same message as a failed save is shown, and the next save writes
     // the game into the file.
     void aFailedWriteBesideIsShownAndMended() {
         AccountFixture f;
-        // A history far longer than the database grows at a game's end, so that only its
-        // rewrite passes the limit.
-        QStringList games;
-        for (int i = 0; i < 20'000; ++i) games.append(WorkingDir::gameLine(i % 50));
-        WorkingDir::saveAccount("Ivan", games);
+        // Only the history's rewrite passes the limit.
+        WorkingDir::saveAccount("Ivan", longHistory());
         f.select("Ivan");
         endGame(f, 0);
         f.commands.finishWrites();
@@ -104,9 +127,7 @@ private slots:
     // account right after a game's end leaves no file behind that the write would bring back.
     void commandsWaitForTheWrite() {
         AccountFixture f;
-        QStringList games;
-        for (int i = 0; i < 20'000; ++i) games.append(WorkingDir::gameLine(i % 50));
-        WorkingDir::saveAccount("Ivan", games);
+        WorkingDir::saveAccount("Ivan", longHistory());
         f.select("Ivan");
         endGame(f, 0);
         f.view.selected = 0;
