@@ -1,6 +1,7 @@
 #include "app/KeptStatistics.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <optional>
 
 #include "accounts/DetailLine.h"
@@ -18,8 +19,27 @@ TFStatistic* FKeptStatistic = nullptr;
 
 namespace {
 
-// The game shown, with its events when it has them, for its replay.
+// The game shown, with its events when it has them, for its replay, and its record line's
+// date and time.
 std::optional<accounts::GameDetail> shownGame;
+std::optional<accounts::RecordLineTexts> shownTexts;
+
+void showKeptGameLine() {
+    FKeptStatistic->showNote(shownTexts ? keptGameLine(shownTexts->date, shownTexts->time)
+                                        : QString());
+}
+
+// Writes the line of the game shown again in the language the player chose.
+class KeptGameLine : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) showKeptGameLine();
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -32,6 +52,7 @@ void createKeptStatistics() {
     FKeptStatistic = new TFStatistic();
     FKeptStatistic->setObjectName(QStringLiteral("FKeptStatistic"));
     FKeptStatistic->setClosesOnEscape(true);
+    FKeptStatistic->installEventFilter(new KeptGameLine(FKeptStatistic));
     QObject::connect(FKeptStatistic, &TFStatistic::replayRequested, Form1, [] {
         platform::runHandler([] {
             if (shownGame) openReplay(*shownGame);
@@ -43,6 +64,7 @@ void createKeptStatistics() {
 
 void destroyKeptStatistics() {
     shownGame.reset();
+    shownTexts.reset();
     delete FKeptStatistic;
     FKeptStatistic = nullptr;
 }
@@ -81,8 +103,8 @@ void openKeptStatistics(int row) {
     w->showDetailsNotKept(!shownGame);
     w->BReplay->setEnabled(shownGame.has_value());
     w->BReplay->setToolTip(shownGame ? QString() : TFBrowserAnalize::noDetailsLine());
-    const auto texts = accounts::recordLineTexts(line);
-    w->showNote(texts ? keptGameLine(texts->date, texts->time) : QString());
+    shownTexts = accounts::recordLineTexts(line);
+    showKeptGameLine();
     w->showBests(QString());
     w->move(FBrowserAnalize->x() + 24, FBrowserAnalize->y() + 24);
     w->show();

@@ -4,6 +4,7 @@
 #include "AppFixture.h"
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/KeptStatistics.h"
+#include "app/Language.h"
 #include "app/ReplayOpening.h"
 #include "app/Unit1.h"
 #include "evaluation/ui/FieldMapView.h"
@@ -84,6 +85,8 @@ class KeptStatisticsFlowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { applyLanguage(Language::Russian); }
+
     void aKeptGameAsAfterIt() {
         AppFixture f;
         f.createShown();
@@ -109,6 +112,11 @@ private slots:
                 FKeptStatistic->LDetailsNotKept[0]->isHidden());
         QVERIFY(FKeptStatistic->LNote->text().contains(
             FBrowserAnalize->historyList().line(1).mid(57, 10)));
+        // It says which game it is in the language the player chooses, also while it is open.
+        applyLanguage(Language::English);
+        QTRY_VERIFY(FKeptStatistic->LNote->text().startsWith(QStringLiteral("Kept game: ")));
+        applyLanguage(Language::Russian);
+        QTRY_VERIFY(FKeptStatistic->LNote->text().startsWith(QStringLiteral("Сохранённая игра: ")));
 
         // Esc closes it, as its Ok does.
         QTest::keyClick(FKeptStatistic, Qt::Key_Escape);
