@@ -365,6 +365,13 @@ void AccountCommands::appendGameRecord(const std::array<qint32, kFieldCount>& fi
     details_.append(detail);
 }
 
+void AccountCommands::appendKeptGame(const QString& line, std::optional<GameDetail> detail) {
+    history_.append(line);
+    if (!detail) return;
+    detail->game = history_.size() - 1;
+    details_.append(*detail);
+}
+
 void AccountCommands::saveFinishedGame() {
     const QString name = view_.currentName();
     if (name.isEmpty() || history_.size() <= 1) return;

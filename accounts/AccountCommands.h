@@ -78,6 +78,10 @@ public:
     // (its next load would take the game back from the database): a failure of that write is
     // shown in the error box when it ends, with the same message.
     void saveFinishedGame();
+    // A game played while no account was current, kept afterwards by the account now current:
+    // its record line as it was written then, and its detail, appended as a game's end appends
+    // them; saveFinishedGame() then keeps it.
+    void appendKeptGame(const QString& line, std::optional<GameDetail> detail);
     // Waits for a history file's write that runs beside the window's thread, and shows its
     // failure. Every other command and the exit wait for it first.
     void finishWrites();

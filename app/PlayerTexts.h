@@ -16,9 +16,9 @@ inline const char* const kTransparencyHint = QT_TRANSLATE_NOOP(
 // current: the games are played but not kept.
 inline const char* const kNotKeptAtStart = QT_TRANSLATE_NOOP(
     "MainWindow", "Игры не сохраняются: нет аккаунта. Ctrl+A: [ add ], затем [ select ]");
+// One line: the statistics window offers to keep the game beneath it (app/AccountOffer.h).
 inline QString notKeptStatistics() {
-    return QCoreApplication::translate(
-        "MainWindow", "Игра не сохранена: нет аккаунта. Ctrl+A: [ add ], затем [ select ]");
+    return QCoreApplication::translate("MainWindow", "Игра не сохранена: нет аккаунта.");
 }
 
 // The wave of a game and the time it has left, as "волна 3/8 2:05".

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "accounts/ui/UBrowserAnaliz.h"
+#include "app/AccountOffer.h"
 #include "app/ChangeLog.h"
 #include "app/FieldControls.h"
 #include "app/FigureMeaningsWindow.h"
@@ -356,6 +357,7 @@ void TForm1::FormActivate() {
     FLicensing->centreOver(*this);
     FLicensing->showModal();
     FirstActivation = false;
+    if (OfferAccountAtStart) offerFirstAccount(*this);
 }
 
 void TForm1::FormClick() {

@@ -38,6 +38,9 @@ public:
     qint32 Build = 918;
     qint32 ProcessorMHz = 0;
     bool FirstActivation = true;
+    // Whether the first activation offers to make an account when there is none
+    // (app/AccountOffer.h).
+    bool OfferAccountAtStart = true;
     std::unique_ptr<platform::Registry> SettingsRegistry;
 
     // Events.

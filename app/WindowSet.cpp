@@ -2,6 +2,7 @@
 
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/KeptStatistics.h"
+#include "app/AccountOffer.h"
 #include "app/MenuEverywhere.h"
 #include "app/ReplayOpening.h"
 #include "app/ULic.h"
@@ -42,6 +43,7 @@ WindowSet::WindowSet(const Services& services) {
                                    static_cast<platform::Form*>(FBrowserAnalize),
                                    static_cast<platform::Form*>(FAboutMe)})
         window->setClosesOnEscape(true);
+    createAccountOffers();
     createKeptStatistics();
     new MenuEverywhere(Form1->actions(),
                        {FLicensing, FAboutMe, FStatistic, FBrowserAnalize, FReplay, FKeptStatistic},
@@ -50,6 +52,7 @@ WindowSet::WindowSet(const Services& services) {
 
 WindowSet::~WindowSet() {
     using platform::runHandler;
+    destroyAccountOffers();
     destroyKeptStatistics();
     delete FReplay;
     FReplay = nullptr;

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Имя аккаунта:</source>
+        <translation>Account name:</translation>
+    </message>
+    <message>
+        <source>Сохранить эту игру в аккаунте: новом или одном из ваших</source>
+        <translation>Keep this game in an account: a new one or one of yours</translation>
+    </message>
+    <message>
+        <source>Игры, их история и рекорды хранятся в аккаунте. Создайте его:</source>
+        <translation>Games, their history and records are kept in an account. Make one:</translation>
+    </message>
+    <message>
+        <source>Сохранить игру</source>
+        <translation>Keep the game</translation>
+    </message>
+    <message>
+        <source>Создать аккаунт</source>
+        <translation>Make account</translation>
+    </message>
+    <message>
+        <source>Позже</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>[ Сохранить эту игру ]</source>
+        <translation>[ Keep this game ]</translation>
+    </message>
+</context>
+<context>
     <name>About</name>
     <message>
         <source>О нас</source>
@@ -23,6 +54,30 @@ Games played in it: %2. They will be deleted along with it.</translation>
     <message>
         <source>Игра сохранена в памяти и будет записана снова.</source>
         <translation>The game is kept in memory and will be saved again.</translation>
+    </message>
+    <message>
+        <source>Имя пустое</source>
+        <translation>The name is empty</translation>
+    </message>
+    <message>
+        <source>Имя не может содержать / или \</source>
+        <translation>The name may not contain / or \</translation>
+    </message>
+    <message>
+        <source>Имя не может быть «.» или «..»</source>
+        <translation>The name may not be “.” or “..”</translation>
+    </message>
+    <message>
+        <source>Имя не может содержать управляющих символов</source>
+        <translation>The name may not contain control characters</translation>
+    </message>
+    <message>
+        <source>Имя слишком длинное</source>
+        <translation>The name is too long</translation>
+    </message>
+    <message>
+        <source>Такой аккаунт уже есть</source>
+        <translation>That account exists already</translation>
     </message>
 </context>
 <context>
@@ -166,6 +221,10 @@ Games played in it: %2. They will be deleted along with it.</translation>
     <message>
         <source>Статистика игры</source>
         <translation>Game statistics</translation>
+    </message>
+    <message>
+        <source>имя нового аккаунта</source>
+        <translation>new account’s name</translation>
     </message>
 </context>
 <context>
@@ -869,8 +928,8 @@ Use that window, or end it first.</translation>
         <translation>Games are not kept: no account. Ctrl+A: [ add ], then [ select ]</translation>
     </message>
     <message>
-        <source>Игра не сохранена: нет аккаунта. Ctrl+A: [ add ], затем [ select ]</source>
-        <translation>The game was not kept: no account. Ctrl+A: [ add ], then [ select ]</translation>
+        <source>Игра не сохранена: нет аккаунта.</source>
+        <translation>The game was not kept: no account.</translation>
     </message>
     <message>
         <source>волна %1/%2 %3:%4</source>

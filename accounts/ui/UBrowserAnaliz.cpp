@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "accounts/RecordDate.h"
+#include "accounts/NameRefusal.h"
 #include "accounts/RecordLine.h"
 #include "accounts/Sessions.h"
 #include "accounts/ui/BrowserHelpText.h"
@@ -162,6 +163,9 @@ void TFBrowserAnalize::buildProfileTab(QWidget* tab) {
     LBprofile->setSelectionMode(QAbstractItemView::SingleSelection);
     EditNewName = place(new QLineEdit(tab), "EditNewName", 16, 344, 225, 21);
     EditNewName->setStyleSheet(editStyle(kAqua));
+    // The field's label stands in it while it is empty: the list above leaves no room for one.
+    bindText(EditNewName, kContext, QT_TRANSLATE_NOOP("Browser", "имя нового аккаунта"),
+             TextRole::Placeholder);
     Image1 =
         place(new platform::Picture(tab, "Image1", QStringLiteral("browser_profile.jpg"), true),
               "Image1", 256, 40, 105, 161);
@@ -195,6 +199,13 @@ void TFBrowserAnalize::buildProfileTab(QWidget* tab) {
     LabelSelect->setOnClick([this] { LabelSelectClick(); });
     LabelDelete->setOnClick([this] { LabelDeleteClick(); });
     LabelAdd->setOnClick([this] { LabelAddClick(); });
+
+    // Between the status word and the buttons, in the status word's red.
+    LAddRefusal = place(new QLabel(tab), "LAddRefusal", 248, 256, 124, 38);
+    LAddRefusal->setFont(pixelFont(10));
+    LAddRefusal->setWordWrap(true);
+    LAddRefusal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setColours(LAddRefusal, kRed, Qt::black, Fill::Parent, TextRoles::AndButtons);
 
     MemoHistory = place(new QPlainTextEdit(tab), "MemoHistory", 376, 40, 297, 329);
     setColours(MemoHistory, kLime, Qt::black, Fill::Parent, TextRoles::AndButtons);
@@ -320,7 +331,42 @@ void TFBrowserAnalize::LabelDeleteClick() {
 }
 
 void TFBrowserAnalize::LabelAddClick() {
+    const QString name = EditNewName->text();
+    const QString why =
+        accountNames().contains(name) ? accounts::nameTakenRefusal() : accounts::nameRefusal(name);
+    LAddRefusal->setText(why);
     commands_->add();
+}
+
+QString TFBrowserAnalize::makeAccount(const QString& name) {
+    if (const QString why = accounts::nameRefusal(name); !why.isEmpty()) return why;
+    if (!accountNames().contains(name)) {
+        EditNewName->setText(name);
+        LabelAddClick();
+        if (!accountNames().contains(name)) return Label2->text();
+    }
+    if (currentName() == name) return {};
+    LBprofile->setCurrentRow(int(accountNames().indexOf(name)));
+    LabelSelectClick();
+    // A history that failed its check is not made current; the status word says so.
+    return currentName() == name ? QString() : Label2->text();
+}
+
+QString TFBrowserAnalize::keepUnkeptGame(const QString& name) {
+    if (!unkeptGame_) return {};
+    // Read before the account's load empties the lists.
+    const qsizetype row = history_.size() - 1;
+    const QString line = history_.line(row);
+    const std::vector<accounts::GameSummary>& detailed = details().summaries();
+    std::optional<accounts::GameDetail> detail;
+    if (!detailed.empty() && detailed.back().game == row)
+        detail = commands_->detailedGame(details().size() - 1);
+    if (const QString why = makeAccount(name); !why.isEmpty()) return why;
+    commands_->appendKeptGame(line, std::move(detail));
+    // As at a game's end: a failed write is shown, and the game stays for the next save.
+    platform::runHandler([this] { commands_->saveFinishedGame(); });
+    takeFinishedGame();
+    return {};
 }
 
 void TFBrowserAnalize::FillCharts() {
@@ -353,6 +399,8 @@ void TFBrowserAnalize::AppendGameRecord(const evaluation::GameFigures& figures,
 
 void TFBrowserAnalize::takeFinishedGame() {
     lastBestNews_.clear();
+    unkeptGame_ = !hasCurrentAccount() && history_.size() > 0;
+    emit unkeptGameChanged();
     // A game played while no account is current is not kept and counts for nothing.
     if (!hasCurrentAccount() || history_.size() <= 1) return;
     const qsizetype row = history_.size() - 1;
@@ -391,6 +439,8 @@ QString TFBrowserAnalize::currentName() const {
 void TFBrowserAnalize::setCurrentName(const QString& name) {
     EditCurName->setText(name);
     enableExport(!name.isEmpty());
+    // A game played without an account is kept now or never: a load empties the lists.
+    if (std::exchange(unkeptGame_, false)) emit unkeptGameChanged();
     // Built once as the account loads, from its kept games; after that game by game.
     lastBestNews_.clear();
     if (name.isEmpty())

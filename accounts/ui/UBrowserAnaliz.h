@@ -66,6 +66,15 @@ public:
 
     // Whether an account is current, so that a game played now is kept.
     bool hasCurrentAccount() const { return !EditCurName->text().isEmpty(); }
+    // An account in one step: the name is added unless it is an account already, and made
+    // current. Returns why not, in the player's words; empty when it is current.
+    QString makeAccount(const QString& name);
+    // Whether the game that ended last was played while no account was current and can still be
+    // kept: until an account becomes current.
+    bool hasUnkeptGame() const { return unkeptGame_; }
+    // Makes or picks the account named and appends that game to it, saved as any game's end
+    // saves it. Returns why not, as makeAccount does.
+    QString keepUnkeptGame(const QString& name);
 
     // The history list, as the "Data" tab shows it.
     accounts::HistoryList& historyList() { return history_; }
@@ -100,6 +109,7 @@ public:
     platform::ClickLabel* LabelSelect;
     platform::ClickLabel* LabelDelete;
     platform::ClickLabel* LabelAdd;
+    QLabel* LAddRefusal;  // why the name to add was refused, in words
     QPlainTextEdit* MemoHistory;
     QPlainTextEdit* MemoNewAcc;
 
@@ -154,6 +164,8 @@ signals:
     void recordsChanged();
     // The player asked for the replay of game i of details().
     void replayRequested(qsizetype i);
+    // A game not kept ended, or can no longer be kept (hasUnkeptGame()).
+    void unkeptGameChanged();
     // The player asked for the statistics of the game at a row of the history list.
     void gameStatisticsRequested(int row);
 
@@ -207,6 +219,7 @@ private:
     accounts::Records records_;
     std::vector<accounts::BestNews> lastBestNews_;
     qint32 dailyGoal_ = 0;
+    bool unkeptGame_ = false;
 };
 
 extern TFBrowserAnalize* FBrowserAnalize;

@@ -32,6 +32,7 @@ AppFixture::~AppFixture() {
 void AppFixture::create() {
     windows = std::make_unique<WindowSet>(services);
     if (options_.countdown) Form1->NCountdown->setChecked(*options_.countdown);
+    Form1->OfferAccountAtStart = options_.offerAccount;
 }
 
 void AppFixture::destroy() {

@@ -29,6 +29,8 @@ public:
         // The countdown before a game: off, so that a game starts at its press, unless a test
         // sets it (nullopt: as the store has it).
         std::optional<bool> countdown = false;
+        // The offer to make an account at the first activation, which would take the keyboard.
+        bool offerAccount = false;
     };
     AppFixture() : AppFixture(Options{}) {}
     explicit AppFixture(const Options& options);

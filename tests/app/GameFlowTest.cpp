@@ -2,12 +2,14 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "accounts/HistoryFile.h"
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/CountdownSetting.h"
 #include "app/FieldControls.h"
 #include "app/Unit1.h"
 #include "evaluation/ui/UStatistic.h"
 #include "platform/QuestionBox.h"
+#include "platform/TextFile.h"
 #include "support/Files.h"
 #include "support/TestRegistry.h"
 
@@ -162,6 +164,9 @@ private slots:
         QVERIFY(f.playClickingGame());  // a game kept before, so that there is a history
         FStatistic->hide();
         const qsizetype games = FBrowserAnalize->historyList().size();
+        // (the history file may be written beside the window's thread)
+        const QString kept = FBrowserAnalize->historyList().line(games - 1);
+        QTRY_VERIFY(platform::readLines(accounts::historyFileName("Ivan")).contains(kept));
         const QMap<QString, QByteArray> before = filesOf(f);
         QVERIFY(before.size() >= 3);  // the history, the account list, the games' database
 

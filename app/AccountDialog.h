@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+
+#include "platform/ui/Form.h"
+
+// The small window that makes an account in one step: a labelled name field, a button that makes
+// the account (or picks it, when it is one already) and one that leaves it for later. It never
+// blocks: the program goes on behind it.
+class AccountDialog : public platform::Form {
+    Q_OBJECT
+public:
+    enum class Purpose {
+        FirstStart,  // no account yet: games are kept from now on
+        KeepGame,    // the game just played goes into the account
+    };
+    // make: makes or picks the account named, and says why not (empty when done).
+    using Make = std::function<QString(const QString& name)>;
+
+    explicit AccountDialog(QWidget* parent);
+
+    // Shows the window over `over`, for the purpose, the name field holding name and the names
+    // of the accounts there are offered as it is typed.
+    void offer(Purpose purpose, const QString& name, const QStringList& accounts, Make make,
+               const platform::Form& over);
+    Purpose purpose() const { return purpose_; }
+
+    QLabel* LHeading;
+    QLabel* LName;
+    QLineEdit* EditName;
+    QLabel* LWhy;  // why the name was refused
+    QPushButton* BMake;
+    QPushButton* BLater;
+
+protected:
+    void retranslated() override;
+
+private:
+    void makeClick();
+    void showTexts();
+
+    Purpose purpose_ = Purpose::FirstStart;
+    Make make_;
+};
+
+extern AccountDialog* FAccountDialog;
