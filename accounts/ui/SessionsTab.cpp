@@ -186,8 +186,8 @@ SessionsTab::SessionsTab(QWidget* parent) : QWidget(parent) {
     QHeaderView* columns = LastSessionTable->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Fixed);
     columns->setSectionResizeMode(0, QHeaderView::Stretch);
-    columns->resizeSection(1, 58);
-    columns->resizeSection(2, 58);
+    columns->resizeSection(1, 70);
+    columns->resizeSection(2, 70);
     LastSessionTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LastSessionTable->setRowCount(kLastSessionRows);
 
@@ -201,7 +201,7 @@ SessionsTab::SessionsTab(QWidget* parent) : QWidget(parent) {
     right->addWidget(LastSessionCaption);
     right->addWidget(LastSessionTable, 1);
     // Wide enough for the longest name of a row in either language.
-    LastSessionTable->setFixedWidth(270);
+    LastSessionTable->setFixedWidth(294);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(4);
@@ -309,11 +309,11 @@ void SessionsTab::showChart(const std::vector<Session>& sessions) {
     ReactionLine->replace(reactions);
     TotalPointTrend->replace(trendLine(points, trend.totalPointPerSession));
     ReactionTrend->replace(trendLine(reactions, trend.reactionMsPerSession));
-    chartstyle::fitAxis(sessionAxis_, 1, std::max<qreal>(2, qreal(sessions.size())), 10);
+    const qreal last = std::max<qreal>(2, qreal(sessions.size()));
+    chartstyle::fitAxis(sessionAxis_, 1, last, 10);
     // Half a session of room at either end, so that the first and the last point are drawn
     // whole; the ticks stay on whole sessions.
-    sessionAxis_->setRange(std::max<qreal>(sessionAxis_->min(), 1) - 0.5,
-                           sessionAxis_->max() + 0.5);
+    sessionAxis_->setRange(0.5, last + 0.5);
     fitRange(pointsAxis_, points, 5);
     fitRange(reactionAxis_, reactions, 5);
 }

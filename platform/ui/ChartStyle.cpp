@@ -116,7 +116,11 @@ void fitAxis(QValueAxis* axis, qreal low, qreal high, int maxTicks) {
     const qreal from = std::floor(low / step) * step;
     const qreal to = std::ceil(high / step) * step;
     axis->setTickInterval(step);
-    axis->setRange(from, to);
+    // A little room beyond the outer ticks, which stay where they are: a line along the lowest
+    // or the highest value, and a line's first and last point, are drawn whole, not cut in half
+    // by the plot's edge.
+    const qreal room = (to - from) * 0.04;
+    axis->setRange(from - room, to + room);
 }
 
 }  // namespace chartstyle

@@ -47,8 +47,8 @@ void setFittedTicks(QValueAxis* axis);
 // Replaces every point in one call: y = values[i] at x = i, the line in colour.
 void fillLine(QLineSeries* series, const std::vector<qint32>& values, const QColor& colour);
 
-// Sets an axis with fitted ticks to a whole-number range holding [low, high] with at most
-// maxTicks ticks.
+// Sets an axis with fitted ticks to hold [low, high] with at most maxTicks ticks: its outer ticks
+// are whole multiples of the step, and it reaches a little beyond them.
 void fitAxis(QValueAxis* axis, qreal low, qreal high, int maxTicks);
 
 }  // namespace chartstyle

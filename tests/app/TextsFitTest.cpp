@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -57,10 +58,15 @@ private slots:
                      qPrintable(line));
         }
 
-        // The names of the last session's rows.
+        // The names of the last session's rows and its columns.
         w.PG->setCurrentWidget(w.Sessions);
         QCoreApplication::processEvents();
         const QTableWidget* table = w.Sessions->LastSessionTable;
+        const QFontMetrics header(table->horizontalHeader()->font());
+        for (int c = 1; c < table->columnCount(); ++c) {
+            const QString caption = table->horizontalHeaderItem(c)->text();
+            QVERIFY2(header.horizontalAdvance(caption) <= textRoom(table, c), qPrintable(caption));
+        }
         for (int r = 0; r < table->rowCount(); ++r) {
             const QTableWidgetItem* item = table->item(r, 0);
             QVERIFY(item);
