@@ -103,6 +103,26 @@ private slots:
         QCOMPARE(platform::figureAt(ends, T::kMissesRow, 2), QString::number(last.misses.size()));
     }
 
+    // A session whose median is the chart's lowest value, 0, and one at its highest: both points
+    // stand inside the value axis, not on its edges where they would be cut in half.
+    void pointsAtTheEndsOfTheValuesAreWhole() {
+        const PlayedGame played = playGame();
+        BrowserFixture f;
+        f.create();
+        f.add(QStringLiteral("Ann"));
+        f.select(QStringLiteral("Ann"));
+        appendGame(f, 0, gameAt(f, played.events, 0));
+        f.clock.advance(2 * 3600 * 1000);
+        appendGame(f, 200, gameAt(f, played.events, 0));
+        f.select(QStringLiteral("Ann"));
+        const accounts::SessionsTab& t = *f.window->Sessions;
+        QCOMPARE(t.TotalPointLine->points(), (QList<QPointF>{{1, 0}, {2, 200}}));
+        const auto* points = qobject_cast<QValueAxis*>(t.TotalPointLine->attachedAxes().last());
+        QVERIFY(points && points->orientation() == Qt::Vertical);
+        QVERIFY(points->min() < 0);
+        QVERIFY(points->max() > 200);
+    }
+
     // Another account without games leaves nothing of the first on show.
     void clearedWithTheCharts() {
         const PlayedGame played = playGame();
