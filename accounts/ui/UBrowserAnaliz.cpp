@@ -370,6 +370,7 @@ QString TFBrowserAnalize::keepUnkeptGame(const QString& name) {
 }
 
 void TFBrowserAnalize::FillCharts() {
+    chartsRestart_ = true;  // asked for by name: drawn anew, not only the games they lack
     fillCharts(commands_->records());
 }
 
