@@ -41,14 +41,7 @@ protected:
     }
 };
 
-}  // namespace
-
-QString keptGameLine(const QString& dateText, const QString& timeText) {
-    return QCoreApplication::translate("KeptStatistics", "Сохранённая игра: %1  %2")
-        .arg(dateText, timeText);
-}
-
-void createKeptStatistics() {
+void makeKeptStatistics() {
     FKeptStatistic = new TFStatistic();
     FKeptStatistic->setObjectName(QStringLiteral("FKeptStatistic"));
     FKeptStatistic->setClosesOnEscape(true);
@@ -58,6 +51,18 @@ void createKeptStatistics() {
             if (shownGame) openReplay(*shownGame);
         });
     });
+    // The main menu's commands work from it, as from every window.
+    FKeptStatistic->addActions(Form1->actions());
+}
+
+}  // namespace
+
+QString keptGameLine(const QString& dateText, const QString& timeText) {
+    return QCoreApplication::translate("KeptStatistics", "Сохранённая игра: %1  %2")
+        .arg(dateText, timeText);
+}
+
+void connectKeptStatistics() {
     QObject::connect(FBrowserAnalize, &TFBrowserAnalize::gameStatisticsRequested, Form1,
                      [](int row) { platform::runHandler([row] { openKeptStatistics(row); }); });
 }
@@ -90,6 +95,7 @@ void openKeptStatistics(int row) {
         evaluation::takeRecordedFigures(figures, accounts::storedFields(line));
     }
 
+    if (!FKeptStatistic) makeKeptStatistics();
     TFStatistic* w = FKeptStatistic;
     w->FormCreate(Form1->BendForm->isChecked(), Form1->ScrollBar1->value());
     w->clearMemos();

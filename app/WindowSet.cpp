@@ -44,10 +44,9 @@ WindowSet::WindowSet(const Services& services) {
                                    static_cast<platform::Form*>(FAboutMe)})
         window->setClosesOnEscape(true);
     createAccountOffers();
-    createKeptStatistics();
+    connectKeptStatistics();
     new MenuEverywhere(Form1->actions(),
-                       {FLicensing, FAboutMe, FStatistic, FBrowserAnalize, FReplay, FKeptStatistic},
-                       Form1);
+                       {FLicensing, FAboutMe, FStatistic, FBrowserAnalize, FReplay}, Form1);
 }
 
 WindowSet::~WindowSet() {

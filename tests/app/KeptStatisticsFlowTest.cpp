@@ -104,10 +104,11 @@ private slots:
         f.createShown();
         QCOMPARE(FBrowserAnalize->historyList().size(), 2);
         chooseRow(1);
-        QVERIFY(!FKeptStatistic->isVisible());
+        QVERIFY(!FKeptStatistic);  // made when first needed
         QTest::mouseClick(FBrowserAnalize->BGameStatistics, Qt::LeftButton);
         QVERIFY(FKeptStatistic->isVisible());
         QCOMPARE(shownBy(FKeptStatistic), afterTheGame);
+        QVERIFY(FKeptStatistic->actions().contains(Form1->N8));  // the main menu's commands
         QVERIFY(!FKeptStatistic->LDetailsNotKept[0] ||
                 FKeptStatistic->LDetailsNotKept[0]->isHidden());
         QVERIFY(FKeptStatistic->LNote->text().contains(
