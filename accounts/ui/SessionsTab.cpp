@@ -186,8 +186,6 @@ SessionsTab::SessionsTab(QWidget* parent) : QWidget(parent) {
     QHeaderView* columns = LastSessionTable->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Fixed);
     columns->setSectionResizeMode(0, QHeaderView::Stretch);
-    columns->resizeSection(1, 70);
-    columns->resizeSection(2, 70);
     LastSessionTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LastSessionTable->setRowCount(kLastSessionRows);
 
@@ -200,8 +198,6 @@ SessionsTab::SessionsTab(QWidget* parent) : QWidget(parent) {
     right->setSpacing(2);
     right->addWidget(LastSessionCaption);
     right->addWidget(LastSessionTable, 1);
-    // Wide enough for the longest name of a row in either language.
-    LastSessionTable->setFixedWidth(294);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(4);
@@ -231,9 +227,9 @@ void SessionsTab::showTexts() {
                               QCoreApplication::translate("Sessions", "Реакция, мс"),
                               QStringLiteral("±")};
     SessionTable->setHorizontalHeaderLabels(columns);
-    LastSessionTable->setHorizontalHeaderLabels(
-        {QString(), QCoreApplication::translate("Sessions", "Первая"),
-         QCoreApplication::translate("Sessions", "Последняя")});
+    const QString first = QCoreApplication::translate("Sessions", "Первая");
+    const QString last = QCoreApplication::translate("Sessions", "Последняя");
+    LastSessionTable->setHorizontalHeaderLabels({QString(), first, last});
     const QStringList names =
         QStringList{QCoreApplication::translate("Sessions", "Окончена в")} + shownFieldNames() +
         QStringList{QCoreApplication::translate("Sessions", "Медиана реакции, мс"),
@@ -241,6 +237,19 @@ void SessionsTab::showTexts() {
                     QCoreApplication::translate("Sessions", "Промахи")};
     for (int row = 0; row < kLastSessionRows; ++row)
         platform::setFigure(LastSessionTable, row, 0, names[row], kLime);
+
+    // The last session's table as wide as its texts in this language, the rest for the sessions.
+    const QFontMetrics text(LastSessionTable->font());
+    int nameWidth = 0;
+    for (const QString& name : names) nameWidth = std::max(nameWidth, text.horizontalAdvance(name));
+    const QFontMetrics header(LastSessionTable->horizontalHeader()->font());
+    const int figureWidth =
+        std::max({text.horizontalAdvance(QStringLiteral("00:00:00")),
+                  header.horizontalAdvance(first), header.horizontalAdvance(last)}) +
+        10;
+    LastSessionTable->horizontalHeader()->resizeSection(1, figureWidth);
+    LastSessionTable->horizontalHeader()->resizeSection(2, figureWidth);
+    LastSessionTable->setFixedWidth(nameWidth + 10 + 2 * figureWidth + 4);
 }
 
 void SessionsTab::showGames(const std::vector<GameSummary>& games,

@@ -58,9 +58,17 @@ private slots:
                      qPrintable(line));
         }
 
-        // The names of the last session's rows and its columns.
+        // The sessions' start and end, the names of the last session's rows and its columns.
         w.PG->setCurrentWidget(w.Sessions);
         QCoreApplication::processEvents();
+        const QTableWidget* sessions = w.Sessions->SessionTable;
+        QVERIFY(sessions->rowCount() >= 1);
+        for (int r = 0; r < sessions->rowCount(); ++r) {
+            const QString started = sessions->item(r, accounts::SessionsTab::Started)->text();
+            QVERIFY2(QFontMetrics(sessions->font()).horizontalAdvance(started) <=
+                         textRoom(sessions, accounts::SessionsTab::Started),
+                     qPrintable(started));
+        }
         const QTableWidget* table = w.Sessions->LastSessionTable;
         const QFontMetrics header(table->horizontalHeader()->font());
         for (int c = 1; c < table->columnCount(); ++c) {
