@@ -1,24 +1,28 @@
 #include "accounts/GameDetails.h"
 
+#include <QCoreApplication>
+
 #include "accounts/RecordLine.h"
 
 namespace accounts {
 
 QStringList DetailLoad::notes() const {
+    // A count stands after a colon, so that one text serves every number in Russian.
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate("Accounts", source);
+    };
     QStringList lines;
     if (import.done && import.games > 0)
-        lines.append(import.games == 1
-                         ? QStringLiteral("1 game's details imported")
-                         : QStringLiteral("%1 games' details imported").arg(import.games));
+        lines.append(text(QT_TRANSLATE_NOOP("Accounts", "Подробности игр импортированы: %1"))
+                         .arg(import.games));
     if (import.done && import.damaged > 0)
         lines.append(
-            import.damaged == 1
-                ? QStringLiteral("Game details: 1 line damaged, ignored")
-                : QStringLiteral("Game details: %1 lines damaged, ignored").arg(import.damaged));
-    if (import.unreadable) lines.append(QStringLiteral("Game details cannot be read"));
+            text(QT_TRANSLATE_NOOP("Accounts", "Подробности игр: повреждённых строк %1, пропущены"))
+                .arg(import.damaged));
+    if (import.unreadable)
+        lines.append(text(QT_TRANSLATE_NOOP("Accounts", "Подробности игр не читаются")));
     if (restored > 0)
-        lines.append(restored == 1 ? QStringLiteral("1 game restored")
-                                   : QStringLiteral("%1 games restored").arg(restored));
+        lines.append(text(QT_TRANSLATE_NOOP("Accounts", "Восстановлено игр: %1")).arg(restored));
     return lines;
 }
 

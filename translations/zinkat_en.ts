@@ -79,6 +79,22 @@ Games played in it: %2. They will be deleted along with it.</translation>
         <source>Такой аккаунт уже есть</source>
         <translation>That account exists already</translation>
     </message>
+    <message>
+        <source>Подробности игр импортированы: %1</source>
+        <translation>Games&apos; details imported: %1</translation>
+    </message>
+    <message>
+        <source>Подробности игр: повреждённых строк %1, пропущены</source>
+        <translation>Game details: %1 damaged lines, ignored</translation>
+    </message>
+    <message>
+        <source>Подробности игр не читаются</source>
+        <translation>Game details cannot be read</translation>
+    </message>
+    <message>
+        <source>Восстановлено игр: %1</source>
+        <translation>Games restored: %1</translation>
+    </message>
 </context>
 <context>
     <name>Browser</name>

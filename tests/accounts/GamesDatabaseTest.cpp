@@ -299,7 +299,7 @@ private slots:
         auto& [view, list, commands] = next;
         QCOMPARE(view.log,
                  (QStringList{f.logLine("Ivan", "Loading..."), f.logLine("Ivan", "Loaded"),
-                              f.logLine("Ivan", "1 game restored")}));
+                              f.logLine("Ivan", "Восстановлено игр: 1")}));
         QCOMPARE(WorkingDir::bytes("log/Ivan.log"), full);
         QCOMPARE(commands.details().size(), 2);
         QCOMPARE(commands.detailedGame(1)->events, played(1));
@@ -325,8 +325,8 @@ private slots:
         f.select("Ivan");
         QCOMPARE(f.view.log,
                  (QStringList{f.logLine("Ivan", "Loading..."), f.logLine("Ivan", "Loaded"),
-                              f.logLine("Ivan", "2 games' details imported"),
-                              f.logLine("Ivan", "Game details: 1 line damaged, ignored")}));
+                              f.logLine("Ivan", "Подробности игр импортированы: 2"),
+                              f.logLine("Ivan", "Подробности игр: повреждённых строк 1, пропущены")}));
         QCOMPARE(f.commands.details().size(), 1);  // the foreign game is kept, not shown
         QCOMPARE(f.commands.detailedGame(0)->events, played(0));
         QCOMPARE(gamesIn("Ivan"), 2);
