@@ -90,7 +90,7 @@ void measureFirstSound(const QString& soundFolder) {
         for (bool cold : {true, false}) {
             if (cold) {
                 time.advance(platform::SdlSoundPlayer::kIdleCloseMs);
-                runFor(30);  // the close ends beside
+                runFor(200);  // the close ends beside, as it has long before a next sound
             }
             firstMixNs = 0;
             Mix_SetPostMix(noteMix, nullptr);

@@ -37,9 +37,10 @@ struct SdlSoundPlayer::Impl {
     // it is not looked for again on every request.
     QHash<QString, Mix_Chunk*> chunks;
     std::unique_ptr<Timer> idle;
-    // A close runs here: it waits for the mixing thread to end, up to a buffer's time, which the
-    // window's thread does not wait for. Every other call of the mixer waits for it first.
-    std::thread closing;
+    // An opening and a close run here: a real device takes a while to open, and a close waits
+    // for the mixing thread to end, up to a buffer's time; the window's thread waits for
+    // neither. Every other call of the mixer, and every look at the state, waits for it first.
+    std::thread device;
 
     Mix_Chunk* chunk(const QString& file) {
         const auto found = chunks.constFind(file);
@@ -66,7 +67,7 @@ struct SdlSoundPlayer::Impl {
     }
 
     void settle() {
-        if (closing.joinable()) closing.join();
+        if (device.joinable()) device.join();
     }
 
     static DeviceSpec openSpec() {
@@ -75,8 +76,8 @@ struct SdlSoundPlayer::Impl {
         return spec;
     }
 
+    // Opens the device; on the window's thread or on device's, never on both at once.
     bool open() {
-        settle();
         if (deviceOpen) return true;
         if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0)
             return false;
@@ -90,11 +91,23 @@ struct SdlSoundPlayer::Impl {
             decodedFor = spec;
             for (const QString& file : knownSoundFiles()) chunk(file);
         }
-        idle->setEnabled(true);
         return true;
     }
 
+    void start(Mix_Chunk* c, PlayMode mode) {
+        if (mode == PlayMode::NoStop && Mix_Playing(kChannel)) return;
+        Mix_HaltChannel(kChannel);
+        Mix_PlayChannel(kChannel, c, 0);
+    }
+
+    // The quiet spell counts from the newest sound.
+    void countQuietAfresh() {
+        idle->setEnabled(false);
+        idle->setEnabled(true);
+    }
+
     void closeWhenQuiet() {
+        settle();
         if (!deviceOpen) {
             idle->setEnabled(false);
             return;
@@ -102,7 +115,7 @@ struct SdlSoundPlayer::Impl {
         if (Mix_Playing(kChannel)) return;  // looked at again after another quiet spell
         deviceOpen = false;
         idle->setEnabled(false);
-        closing = std::thread([] { Mix_CloseAudio(); });
+        device = std::thread([] { Mix_CloseAudio(); });
     }
 };
 
@@ -119,6 +132,7 @@ SdlSoundPlayer::SdlSoundPlayer(QStringList baseFolders, TimerFactory* timers)
     impl_->audioInit = true;
     // Opened at once to decode every file for the device; it closes when the start stays quiet.
     impl_->hasDevice = impl_->open();
+    if (impl_->hasDevice) impl_->idle->setEnabled(true);
 }
 
 SdlSoundPlayer::~SdlSoundPlayer() {
@@ -133,18 +147,23 @@ SdlSoundPlayer::~SdlSoundPlayer() {
 
 void SdlSoundPlayer::play(const QString& file, PlayMode mode) {
     if (!impl_->hasDevice) return;
+    impl_->settle();
     // A known file that did not decode stays silent without waking the device.
     const auto known = impl_->chunks.constFind(file);
     if (known != impl_->chunks.cend() && !known.value()) return;
-    if (!impl_->open()) return;  // the device went away: silent until it is back
+    impl_->countQuietAfresh();
+    if (!impl_->deviceOpen) {
+        // Opened, and the sound started, beside the window's thread; a device that went away
+        // stays silent until it is back.
+        impl_->device = std::thread([impl = impl_.get(), file, mode] {
+            if (!impl->open()) return;
+            if (Mix_Chunk* c = impl->chunk(file)) impl->start(c, mode);
+        });
+        return;
+    }
     Mix_Chunk* c = impl_->chunk(file);
     if (!c) return;  // a file that cannot play changes nothing, not even a playing sound
-    if (mode == PlayMode::NoStop && Mix_Playing(kChannel)) return;
-    Mix_HaltChannel(kChannel);
-    Mix_PlayChannel(kChannel, c, 0);
-    // The quiet spell counts from the newest sound.
-    impl_->idle->setEnabled(false);
-    impl_->idle->setEnabled(true);
+    impl_->start(c, mode);
 }
 
 void SdlSoundPlayer::setVolume(int percent) {
@@ -162,21 +181,25 @@ bool SdlSoundPlayer::hasDevice() const {
 }
 
 bool SdlSoundPlayer::isDeviceOpen() const {
+    impl_->settle();
     return impl_->deviceOpen;
 }
 
 int SdlSoundPlayer::mixerVolume() const {
+    impl_->settle();
     if (!impl_->deviceOpen) return -1;
     return Mix_Volume(kChannel, -1);
 }
 
 QString SdlSoundPlayer::playing() const {
+    impl_->settle();
     if (!impl_->deviceOpen || !Mix_Playing(kChannel)) return {};
     Mix_Chunk* c = Mix_GetChunk(kChannel);
     return c ? impl_->chunks.key(c) : QString();
 }
 
 bool SdlSoundPlayer::isLoaded(const QString& file) const {
+    impl_->settle();
     return impl_->chunks.value(file, nullptr) != nullptr;
 }
 

@@ -12,7 +12,8 @@ namespace platform {
 // audio device, or for a missing or broken file, it stays silent.
 //
 // An open device wakes its mixing thread every few milliseconds even with nothing to play, so the
-// device is closed once nothing has played for kIdleCloseMs and opened again by the next sound.
+// device is closed once nothing has played for kIdleCloseMs and opened again by the next sound;
+// both beside the window's thread, which a real device's opening would hold up.
 class SdlSoundPlayer : public SoundPlayer {
 public:
     static constexpr quint32 kIdleCloseMs = 3000;
