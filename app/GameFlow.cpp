@@ -1,5 +1,5 @@
 #include <QApplication>
-#include <QKeyEvent>
+#include <QShortcut>
 
 #include "app/CountdownSetting.h"
 #include "app/FieldControls.h"
@@ -43,6 +43,13 @@ void TForm1::buildGameStart() {
     LAbandoned->setGeometry(120, 222, 400, 16);
     platform::bindText(LAbandoned, kContext, kAbandonedNote);
     LAbandoned->hide();
+
+    // A shortcut of this window alone, so that it reaches the game wherever the keyboard is in
+    // it (a menu bar that kept the focus would take a plain key for itself).
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(QStringLiteral("EscapeShortcut"));
+    connect(escape, &QShortcut::activated, this,
+            [this] { platform::runHandler([this] { escapePressed(); }); });
 
     CountdownTimer = services_.timers->createTimer();
     countdown_ = std::make_unique<game::Countdown>(
@@ -117,20 +124,13 @@ void TForm1::comeForward() {
     if (isVisible() && QApplication::activeWindow() != this) bringToFront(*this);
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
-        platform::Form::keyPressEvent(event);
-        return;
+void TForm1::escapePressed() {
+    if (gameUnderway()) {
+        abandonGame();
+    } else if (MemoChangeLog->isVisible()) {
+        MemoChangeLog->hide();
+    } else if (BendFormValue->isChecked()) {
+        BendFormValue->setChecked(false);
+        BendFormValueClick();
     }
-    // The game goes first, then what lies over the field: the release notes, the level's bar.
-    platform::runHandler([this] {
-        if (gameUnderway()) {
-            abandonGame();
-        } else if (MemoChangeLog->isVisible()) {
-            MemoChangeLog->hide();
-        } else if (BendFormValue->isChecked()) {
-            BendFormValue->setChecked(false);
-            BendFormValueClick();
-        }
-    });
 }

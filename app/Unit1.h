@@ -183,7 +183,6 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildField();
@@ -193,6 +192,8 @@ private:
     void buildDailyGoalMenu();
     void buildGameStart();
     void buildCountdownMenu();
+    // Esc on the main window: the game goes first, then what lies over the field.
+    void escapePressed();
     // Brings the main window in front when a command for it was given in another window.
     void comeForward();
     void buildVolumeMenu();

@@ -173,6 +173,9 @@ private slots:
         AppFixture::press(Form1->Bstart);
         play(f, playedMsecs, clickingPlayer());
         QVERIFY(Form1->gameUnderway());
+        Form1->activateWindow();
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
         QTest::keyClick(Form1, Qt::Key_Escape);
 
         QVERIFY(!Form1->gameUnderway());
