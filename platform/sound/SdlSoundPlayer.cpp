@@ -130,9 +130,11 @@ SdlSoundPlayer::SdlSoundPlayer(QStringList baseFolders, TimerFactory* timers)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     impl_->audioInit = true;
-    // Opened at once to decode every file for the device; it closes when the start stays quiet.
-    impl_->hasDevice = impl_->open();
-    if (impl_->hasDevice) impl_->idle->setEnabled(true);
+    // Opened at once to decode every file for the device, beside the window's thread, which
+    // builds the windows meanwhile (the decoding is a third of the start's work); the device
+    // closes when the start stays quiet.
+    impl_->device = std::thread([impl = impl_.get()] { impl->hasDevice = impl->open(); });
+    impl_->idle->setEnabled(true);
 }
 
 SdlSoundPlayer::~SdlSoundPlayer() {
@@ -146,8 +148,8 @@ SdlSoundPlayer::~SdlSoundPlayer() {
 }
 
 void SdlSoundPlayer::play(const QString& file, PlayMode mode) {
-    if (!impl_->hasDevice) return;
     impl_->settle();
+    if (!impl_->hasDevice) return;
     // A known file that did not decode stays silent without waking the device.
     const auto known = impl_->chunks.constFind(file);
     if (known != impl_->chunks.cend() && !known.value()) return;
@@ -177,6 +179,7 @@ int SdlSoundPlayer::volume() const {
 }
 
 bool SdlSoundPlayer::hasDevice() const {
+    impl_->settle();
     return impl_->hasDevice;
 }
 
