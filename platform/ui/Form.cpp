@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QKeyEvent>
+#include <QShortcut>
 #include <QPointer>
 #include <QWindow>
 
@@ -128,14 +128,13 @@ void Form::hideEvent(QHideEvent* event) {
     if (!isVisible()) emit closeRequested();
 }
 
-void Form::keyPressEvent(QKeyEvent* event) {
-    // A key no control of the window took comes here.
-    if (closesOnEscape_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        dismiss();
-        return;
+void Form::setClosesOnEscape(bool on) {
+    closesOnEscape_ = on;
+    if (on && !escape_) {
+        escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(escape_, &QShortcut::activated, this, [this] { dismiss(); });
     }
-    QWidget::keyPressEvent(event);
+    if (escape_) escape_->setEnabled(on);
 }
 
 void setUpBorderlessBlackWindow(Form& window, int clientWidth, int clientHeight) {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QShortcut;
+
 namespace platform {
 
 enum class BorderStyle { Single, None };
@@ -47,7 +49,8 @@ public:
     // picture overrides it to do what that picture does).
     virtual void dismiss() { close(); }
     // Whether Esc closes the window, as dismiss() does (off: the window has no close or Ok).
-    void setClosesOnEscape(bool on) { closesOnEscape_ = on; }
+    // It is a shortcut of the window, so no control in it keeps the key for itself.
+    void setClosesOnEscape(bool on);
     bool closesOnEscape() const { return closesOnEscape_; }
 
 signals:
@@ -60,7 +63,6 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyOpacity();
@@ -71,6 +73,7 @@ private:
     quint8 alphaLevel_ = 255;
     int modalDepth_ = 0;
     bool closesOnEscape_ = false;
+    QShortcut* escape_ = nullptr;
 };
 
 // A window without a border, black, in the windows' 11-pixel face, with the given client size:

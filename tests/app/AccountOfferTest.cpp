@@ -84,6 +84,7 @@ private slots:
             QCOMPARE(platform::readLines(QStringLiteral("profile.ini")), QStringList());
             // Esc says later as well.
             FAccountDialog->offer(AccountDialog::Purpose::FirstStart, QString(), {}, {}, *Form1);
+            QVERIFY(QTest::qWaitForWindowActive(FAccountDialog));
             QTest::keyClick(FAccountDialog->EditName, Qt::Key_Escape);
             QVERIFY(FAccountDialog->isHidden());
         }

@@ -118,8 +118,9 @@ private slots:
 
     void escClosesWhatHasACloseOrOk_data() {
         QTest::addColumn<QString>("what");
-        for (const char* what : {"statistics", "browser", "browser, typing a name", "about",
-                                 "release notes", "transparency level"})
+        for (const char* what :
+             {"statistics", "browser", "browser, typing a name", "browser, in its list", "about",
+              "release notes", "transparency level"})
             QTest::newRow(what) << what;
     }
     void escClosesWhatHasACloseOrOk() {
@@ -149,6 +150,11 @@ private slots:
             if (what.contains("typing")) {
                 FBrowserAnalize->EditNewName->setFocus();
                 QTest::keyClicks(FBrowserAnalize->EditNewName, "Bob");
+            }
+            if (what.contains("list")) {
+                AppFixture::addAccount("Ann");
+                FBrowserAnalize->LBprofile->setCurrentRow(0);
+                FBrowserAnalize->LBprofile->setFocus();
             }
             shown = [w] { return w->isVisible(); };
         } else if (what == "release notes") {
