@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ActiveWindow.h"
 #include "AppFixture.h"
 #include "CreditsSplash.h"
 #include "app/ChangeLog.h"
@@ -24,13 +25,6 @@ public slots:
 };
 
 namespace {
-
-// A window that had a modal one over it is not active again until asked.
-void activate(QWidget* w) {
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
-}
 
 // Counts how often a window is shown.
 class ShowCounter : public QObject {

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "ActiveWindow.h"
 #include "AppFixture.h"
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/Uaboutme.h"
@@ -11,19 +12,6 @@
 #include "support/TestRegistry.h"
 
 namespace {
-
-void activate(QWidget* w) {
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
-}
-
-void pressWhereTheKeyboardIs(const QKeySequence& keys) {
-    QWidget* target = QApplication::focusWidget();
-    if (!target) target = QApplication::activeWindow();
-    QVERIFY(target);
-    QTest::keySequence(target, keys);
-}
 
 QWidget* windowNamed(const QString& name) {
     if (name == "main") return Form1;

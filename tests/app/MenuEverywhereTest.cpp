@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "ActiveWindow.h"
 #include "AppFixture.h"
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/ULic.h"
@@ -13,20 +14,6 @@
 #include "support/TestRegistry.h"
 
 namespace {
-
-void activate(QWidget* w) {
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
-}
-
-// Presses keys where the keyboard is: the focused control of the active window.
-void pressWhereTheKeyboardIs(const QKeySequence& keys) {
-    QWidget* target = QApplication::focusWidget();
-    if (!target) target = QApplication::activeWindow();
-    QVERIFY(target);
-    QTest::keySequence(target, keys);
-}
 
 // What each command changes, read before and after its shortcut.
 struct Command {

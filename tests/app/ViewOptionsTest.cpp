@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "ActiveWindow.h"
 #include "AppFixture.h"
 #include "CreditsSplash.h"
 #include "app/Unit1.h"
@@ -11,13 +12,6 @@
 Q_DECLARE_METATYPE(std::optional<quint32>)
 
 namespace {
-
-// A window that had a modal one over it is not active again until asked.
-void activate(QWidget* w) {
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
-}
 
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
     activate(Form1);

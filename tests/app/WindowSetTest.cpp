@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ActiveWindow.h"
 #include "AppFixture.h"
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/FieldControls.h"
@@ -9,14 +10,6 @@
 #include "app/Unit1.h"
 #include "evaluation/ui/UStatistic.h"
 #include "support/TestRegistry.h"
-
-namespace {
-void activate(QWidget* w) {
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
-}
-}  // namespace
 
 class WindowSetTest : public QObject {
     Q_OBJECT
