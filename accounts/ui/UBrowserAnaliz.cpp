@@ -143,6 +143,10 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
     for (const auto& tab : tabs)
         bindTabText(PG, PG->addTab(tab.page, QString()), kContext, tab.title);
     PG->setCurrentIndex(0);
+    // The "Sessions" tab catches up with the games added while another tab was shown.
+    connect(PG, &QTabWidget::currentChanged, this, [this] {
+        if (sessionsOnScreen() && std::exchange(sessionsStale_, false)) showSessions();
+    });
 
     accounts::AccountView& view = *this;
     commands_ =
@@ -516,9 +520,10 @@ void TFBrowserAnalize::fillCharts(const accounts::RecordList& records) {
     Q_ASSERT(&records == &history_.records());
     chartsFilled_ = true;
     chartsChanged();
-    // A load shows its sessions at once; a game added to them while the window is hidden
-    // waits for the next show.
-    sessionsStale_ = sessionsFollow_ && !isVisible();
+    // A load shows its sessions at once; a game added to them while they are not on the
+    // screen (the window hidden or another tab shown) waits until they are: at 100,000 games
+    // they take about 90 ms to make.
+    sessionsStale_ = sessionsFollow_ && !sessionsOnScreen();
     if (!sessionsStale_) showSessions();
     sessionsFollow_ = true;
 }
@@ -530,6 +535,10 @@ void TFBrowserAnalize::showSessions() {
                             const auto texts = accounts::recordLineTexts(history_.line(row));
                             return texts ? texts->time : QString();
                         });
+}
+
+bool TFBrowserAnalize::sessionsOnScreen() const {
+    return isVisible() && PG->currentWidget() == Sessions;
 }
 
 void TFBrowserAnalize::clearCharts() {
@@ -567,6 +576,6 @@ void TFBrowserAnalize::updateCharts() {
 void TFBrowserAnalize::showEvent(QShowEvent* event) {
     // Made at the first show and brought up to date at every show, before the first paint.
     updateCharts();
-    if (std::exchange(sessionsStale_, false)) showSessions();
+    if (sessionsOnScreen() && std::exchange(sessionsStale_, false)) showSessions();
     platform::Form::showEvent(event);
 }

@@ -204,6 +204,8 @@ private:
     void updateCharts();
     void chartsChanged();
     void showSessions();
+    // Whether the "Sessions" tab is on the screen, where a game's end must show in it at once.
+    bool sessionsOnScreen() const;
     void takeFinishedGame();
 
     platform::Clock& clock_;

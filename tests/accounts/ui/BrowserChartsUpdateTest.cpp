@@ -119,11 +119,16 @@ private slots:
             // A game's points are added to the lines; only a history drawn in runs is drawn anew.
             const bool runs = bobGames + 1 > accounts::kPlainGames;
             for (QSignalSpy* spy : replaced) QCOMPARE(spy->isEmpty(), !runs);
+            // The "Sessions" tab, not on the screen, waits until its tab is chosen.
+            QCOMPARE(sessionCells(w), sessionsBefore);
+            w.PG->setCurrentWidget(w.Sessions);
             QVERIFY(sessionCells(w) != sessionsBefore);
         } else {
             QCOMPARE(shownCharts(w), before);  // left as they were while hidden
             QCOMPARE(sessionCells(w), sessionsBefore);
             w.show();
+            QCOMPARE(sessionCells(w), sessionsBefore);
+            w.PG->setCurrentWidget(w.Sessions);
         }
         qDeleteAll(replaced);
 

@@ -59,7 +59,9 @@ private slots:
         appendGame(f, 130, last);
         const QString lastTime = f.clock.longTimeText();
         const accounts::SessionsTab& t = *f.window->Sessions;
-        // Shown when the charts are filled: as each game is kept, and again at the next load.
+        // Shown when the charts are filled: as each game is kept (once its tab is chosen), and
+        // again at the next load.
+        f.window->PG->setCurrentWidget(f.window->Sessions);
         QCOMPARE(t.SessionTable->rowCount(), 2);
         f.select(QStringLiteral("Ann"));
         QCOMPARE(f.errors.messages(), QStringList());
