@@ -6,6 +6,7 @@
 #include <QtCharts/QLineSeries>
 #include <array>
 
+#include "accounts/ChartPoints.h"
 #include "accounts/HistoryRecord.h"
 
 namespace accounts {
@@ -31,14 +32,6 @@ struct SeriesLayout {
     int field;
     QColor pointColour;
 };
-
-// A series shows one point per game while the history has no more than kPlainGames games
-// after its creation line. A longer history has more games than the chart has pixels: it is
-// cut into kRuns runs of games, each shown by its first, lowest, highest and last game, which
-// draws the same line at a small fraction of the cost.
-constexpr qsizetype kPlainGames = 2560;
-constexpr qsizetype kRuns = 640;  // about the width of a plot area in pixels
-QList<QPointF> chartPoints(const RecordList& records, int field);
 
 const std::array<ChartLayout, kChartCount>& chartLayouts();     // by chart number - 1
 const std::array<SeriesLayout, kSeriesCount>& seriesLayouts();  // by series number - 1
