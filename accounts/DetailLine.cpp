@@ -192,11 +192,6 @@ struct AllEvents {
     }
 };
 
-bool matches(const std::array<qint32, kFieldCount>& fields, const QString& dateText,
-             const QString& timeText, const QString& line) {
-    return recordLine(fields, dateText, timeText) == line;
-}
-
 }  // namespace
 
 QByteArray detailLine(const GameDetail& g) {
@@ -314,14 +309,8 @@ void appendJsonText(QByteArray& out, const QString& text) {
     out += '"';
 }
 
-std::array<qint32, kFieldCount> storedFields(const QString& recordLine) {
-    std::array<qint32, kFieldCount> fields{};
-    for (int k = 0; k < kFieldCount; ++k) fields[k] = recordLine.mid(3 * k, 3).toInt();
-    return fields;
-}
-
 bool describesRecordLine(const GameDetail& game, const QString& line) {
-    return matches(game.fields, game.dateText, game.timeText, line);
+    return recordLine(game.fields, game.dateText, game.timeText) == line;
 }
 
 }  // namespace accounts

@@ -76,9 +76,6 @@ GameSummary summaryOf(const GameDetail& game);
 // as UTF-8.
 void appendJsonText(QByteArray& out, const QString& text);
 
-// The fields a record line stores, as numbers (a field that is no number reads as 0).
-std::array<qint32, kFieldCount> storedFields(const QString& recordLine);
-
 // Whether the game is the one the record line stands for: the same 18 fields, date and time.
 bool describesRecordLine(const GameDetail& game, const QString& recordLine);
 

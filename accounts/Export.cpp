@@ -1,6 +1,7 @@
 #include "accounts/Export.h"
 
 #include "accounts/RecordDate.h"
+#include "accounts/RecordLine.h"
 #include "platform/TextFile.h"
 
 namespace accounts {

@@ -49,4 +49,10 @@ QString creationLine(const QString& name) {
     return QString(kParsedChars, u'0') + QStringLiteral("   ") + name;
 }
 
+std::array<qint32, kFieldCount> storedFields(const QString& recordLine) {
+    std::array<qint32, kFieldCount> fields{};
+    for (int k = 0; k < kFieldCount; ++k) fields[k] = recordLine.mid(3 * k, 3).toInt();
+    return fields;
+}
+
 }  // namespace accounts

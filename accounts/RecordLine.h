@@ -30,6 +30,9 @@ std::array<qint32, kFieldCount> gameFields(const QStringList& shownFigures,
 QString recordLine(const std::array<qint32, kFieldCount>& fields, const QString& dateText,
                    const QString& timeText);
 
+// The fields a record line stores, as numbers (a field that is no number reads as 0).
+std::array<qint32, kFieldCount> storedFields(const QString& recordLine);
+
 // The first line of every account's history: 54 zeros, three blanks, the name.
 QString creationLine(const QString& name);
 

@@ -6,6 +6,7 @@
 
 #include "accounts/DetailLine.h"
 #include "accounts/RecordDate.h"
+#include "accounts/RecordLine.h"
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/ReplayOpening.h"
 #include "app/Unit1.h"

@@ -5,6 +5,7 @@
 #include "AccountFixture.h"
 #include "PlayedDetails.h"
 #include "accounts/DetailLine.h"
+#include "accounts/RecordLine.h"
 #include "accounts/GameBlob.h"
 #include "accounts/GamesDatabase.h"
 #include "accounts/Records.h"
