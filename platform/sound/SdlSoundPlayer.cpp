@@ -14,11 +14,11 @@ constexpr int kChannel = 0;
 // Samples per mixing buffer: small, so a sound starts within about 12 ms of its request.
 constexpr int kChunkSamples = 512;
 
-struct DeviceSpec {
+struct DeviceFormat {
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    bool operator==(const DeviceSpec&) const = default;
+    bool operator==(const DeviceFormat&) const = default;
 };
 
 int mixerLevel(int percent) {
@@ -31,7 +31,7 @@ struct SdlSoundPlayer::Impl {
     bool hasDevice = false;
     bool deviceOpen = false;
     int volume = kDefaultVolume;
-    DeviceSpec decodedFor;  // the chunks are in this format
+    DeviceFormat decodedFor;  // the chunks are in this format
     QStringList baseFolders;
     // Every file asked for, decoded; nullptr for one that is missing or cannot be decoded, so
     // it is not looked for again on every request.
@@ -70,10 +70,10 @@ struct SdlSoundPlayer::Impl {
         if (device.joinable()) device.join();
     }
 
-    static DeviceSpec openSpec() {
-        DeviceSpec spec;
-        Mix_QuerySpec(&spec.frequency, &spec.format, &spec.channels);
-        return spec;
+    static DeviceFormat openFormat() {
+        DeviceFormat opened;
+        Mix_QuerySpec(&opened.frequency, &opened.format, &opened.channels);
+        return opened;
     }
 
     // Opens the device; on the window's thread or on device's, never on both at once.
@@ -85,10 +85,10 @@ struct SdlSoundPlayer::Impl {
         Mix_AllocateChannels(1);
         Mix_Volume(-1, mixerLevel(volume));
         // Another device may have come since (headphones): decoded again for its format.
-        const DeviceSpec spec = openSpec();
-        if (!(spec == decodedFor)) {
+        const DeviceFormat opened = openFormat();
+        if (!(opened == decodedFor)) {
             freeChunks();
-            decodedFor = spec;
+            decodedFor = opened;
             for (const QString& file : knownSoundFiles()) chunk(file);
         }
         return true;
