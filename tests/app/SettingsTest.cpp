@@ -2,9 +2,11 @@
 #include <QFile>
 #include <QTest>
 #include <functional>
+#include <map>
 
 #include "AppFixture.h"
 #include "app/Unit1.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/Registry.h"
 #include "support/Files.h"
 #include "support/TestRegistry.h"
@@ -271,6 +273,43 @@ private slots:
         platform::Registry after = machineStore(f.storeFile());
         QVERIFY(after.openKey(kSettingsKey, false));
         QCOMPARE(after.readInteger("SoundFon"), presses % 2);
+    }
+
+    // A choice kept the moment it is made, which the store cannot take (a full disk), is said
+    // once and leaves the store as it was; the program still follows it for this run.
+    void aChoiceTheStoreCannotKeepIsSaid_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("countdown") << "Countdown";
+        QTest::newRow("volume") << "SoundVolume";
+        QTest::newRow("daily goal") << "DailyGoal";
+    }
+
+    void aChoiceTheStoreCannotKeepIsSaid() {
+        QFETCH(QString, value);
+        AppFixture f;
+        {
+            platform::Registry before = machineStore(f.storeFile());
+            writeValues(before, kSettingsKey, savedKey());
+        }
+        f.createShown();
+        const QByteArray before = contentOf(f.storeFile());
+        QVERIFY(!before.isEmpty());
+        const std::map<QString, std::function<void()>> choose{
+            {"Countdown", [] { Form1->chooseCountdown(false); }},
+            {"SoundVolume", [] { Form1->chooseVolume(40); }},
+            {"DailyGoal", [] { Form1->chooseDailyGoal(5); }},
+        };
+        {
+            FileSizeLimit full(16);
+            QVERIFY(full.active());
+            platform::runHandler(choose.at(value));
+        }
+        QCOMPARE(f.errors.messages(),
+                 QStringList{QStringLiteral("Failed to set data for '%1'").arg(value)});
+        QCOMPARE(contentOf(f.storeFile()), before);
+        QVERIFY(!Form1->NCountdown->isChecked() || value != "Countdown");
+        QVERIFY(Form1->SoundVolume == 40 || value != "SoundVolume");
+        QVERIFY(Form1->DailyGoal == 5 || value != "DailyGoal");
     }
 };
 
