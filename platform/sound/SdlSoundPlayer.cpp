@@ -11,8 +11,14 @@ namespace platform {
 
 namespace {
 constexpr int kChannel = 0;
+// The sounds' own format (16-bit mono at 22,050 Hz): a device opened in it mixes the decoded
+// files as they are; one at 44.1 kHz stereo held a copy four times the size, resampled at start
+// with more work than building all the windows. A device that cannot take it gets what it can,
+// and the files are converted for that.
+constexpr int kFileFrequency = 22050;
+constexpr int kFileChannels = 1;
 // Samples per mixing buffer: small, so a sound starts within about 12 ms of its request.
-constexpr int kChunkSamples = 512;
+constexpr int kChunkSamples = 256;
 
 struct DeviceFormat {
     int frequency = 0;
@@ -79,7 +85,7 @@ struct SdlSoundPlayer::Impl {
     // Opens the device; on the window's thread or on device's, never on both at once.
     bool open() {
         if (deviceOpen) return true;
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0)
+        if (Mix_OpenAudio(kFileFrequency, AUDIO_S16SYS, kFileChannels, kChunkSamples) != 0)
             return false;
         deviceOpen = true;
         Mix_AllocateChannels(1);

@@ -89,6 +89,26 @@ private slots:
         QVERIFY(player.isLoaded(QStringLiteral("sound\\extra.wav")));
     }
 
+    // A device that takes the sounds' own format holds each decoded file as it is, not a copy
+    // resampled and widened for the device.
+    void decodedInTheFilesOwnFormat() {
+        InFolder folder;
+        writeTone(QStringLiteral("sound/hit.wav"), 500);
+        SdlSoundPlayer player;
+        player.play(QStringLiteral("sound\\hit.wav"), PlayMode::Plain);
+        QVERIFY(player.isDeviceOpen());
+        int frequency = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        QVERIFY(Mix_QuerySpec(&frequency, &format, &channels) != 0);
+        QCOMPARE(frequency, 22050);
+        QCOMPARE(format, Uint16(AUDIO_S16SYS));
+        QCOMPARE(channels, 1);
+        const Mix_Chunk* playing = Mix_GetChunk(0);
+        QVERIFY(playing);
+        QCOMPARE(qsizetype(playing->alen), toneWav(500).size() - 44);
+    }
+
     // The device closes after a quiet spell, never under a sound, and the next sound opens it
     // again and plays.
     void idleDeviceClosesAndComesBack() {
