@@ -7,7 +7,7 @@
 // The programs run on an Xvfb of the benchmark's own, without a window manager: this process
 // watches the root window for the map, so no program is changed to be measured.
 //
-//   bench_startup [--pairs N]
+//   bench_startup [--pairs N] [--display N]   (or STARTUP_DISPLAY=N; a free one otherwise)
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -48,18 +48,25 @@ double median(std::vector<double> v) {
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-// An Xvfb that picks a free display; gone with this object.
+// An Xvfb on the display asked for, or on a free one it picks; gone with this object.
 class Xvfb {
 public:
-    bool start() {
+    bool start(const QByteArray& number) {
         int fds[2];
         if (pipe(fds) != 0) return false;
         pid_ = fork();
         if (pid_ == 0) {
             close(fds[0]);
             const QByteArray fd = QByteArray::number(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1280x1024x24",
-                   "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+            const QByteArray display = ":" + number;
+            // With a number of its own, Xvfb still writes it to the descriptor once it is up.
+            if (number.isEmpty())
+                execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1280x1024x24",
+                       "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+            else
+                execlp("Xvfb", "Xvfb", display.constData(), "-displayfd", fd.constData(), "-screen",
+                       "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
+                       static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -155,6 +162,11 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments();
     if (const qsizetype i = args.indexOf(QStringLiteral("--pairs")); i > 0 && i + 1 < args.size())
         pairs = std::max(1, args[i + 1].toInt());
+    // A display number of its own, so that runs beside other X servers do not clash.
+    QByteArray displayNumber = qgetenv("STARTUP_DISPLAY");
+    if (const qsizetype i = args.indexOf(QStringLiteral("--display")); i > 0 && i + 1 < args.size())
+        displayNumber = args[i + 1].toLatin1();
+    if (displayNumber.startsWith(':')) displayNumber.remove(0, 1);
     const QString bench = QCoreApplication::applicationDirPath();
     Program zinkat{"Zinkat", bench + QStringLiteral("/../zinkat"), {}, true, {}};
     Program empty{"empty window (links Qt Charts)",
@@ -178,7 +190,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     Xvfb server;
-    if (!server.start()) {
+    if (!server.start(displayNumber)) {
         std::fprintf(stderr, "startup: Xvfb did not start\n");
         return 1;
     }
