@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "accounts/HistoryFile.h"
+#include "accounts/HistoryFileBytes.h"
 #include "accounts/IntegrityLine.h"
 #include "accounts/RecordLine.h"
 #include "platform/ErrorBox.h"
@@ -152,8 +153,8 @@ void AccountCommands::writeHistoryBeside(const QString& name) {
     const quint64 revision = history_.revision();
     historyWriter_.write(
         file,
-        [lines = history_.linesNow(), integrity, encoding = historyEncoding_] {
-            return lines.fileBytes(integrity, encoding);
+        [lines = history_.stored(), integrity, encoding = historyEncoding_] {
+            return historyFileBytes(lines, integrity, encoding);
         },
         [this, file, revision](const QString& failure) {
             if (!failure.isEmpty()) {

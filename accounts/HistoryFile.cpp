@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "accounts/HistoryFileBytes.h"
 #include "accounts/IntegrityLine.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
@@ -28,7 +29,7 @@ bool fitsFileNameLimit(const QString& name) {
 platform::TextEncoding readHistoryInto(HistoryList& history, const QString& name) {
     const QString file = historyFileName(name);
     if (!isSafeAccountName(name)) throw platform::FileOpenError(file);
-    return history.readFile(file);
+    return readHistoryFile(history, file);
 }
 
 namespace {
@@ -96,7 +97,7 @@ void WriteHistory(HistoryList& history, const QString& name, platform::TextEncod
     // same bytes, so a long history is not rewritten at every switch and every end.
     if (history.isKeptIn(file)) return;
     const QString integrity = ComputeIntegrityLine(history, static_cast<int>(name.size()));
-    history.writeFile(file, integrity, encoding);
+    writeHistoryFile(history, file, integrity, encoding);
 }
 
 void SaveHistory(HistoryList& history, const QString& name, platform::TextEncoding encoding) {

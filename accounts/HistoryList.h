@@ -3,23 +3,46 @@
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QStringList>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "accounts/HistoryRecord.h"
 #include "platform/FileStamp.h"
-#include "platform/TextFile.h"
 
 namespace accounts {
 
+// How the history list keeps its lines, compactly: a record line as its 18 fields (which are
+// also the parsed records) and the UTF-8 text after them (the date and time); any other line as
+// its whole text. A copy is cheap on the texts, which it shares until one side changes them.
+class HistoryLines {
+public:
+    qsizetype size() const { return qsizetype(records_.size()); }
+    const RecordList& records() const { return records_; }
+    // Whether the row is kept as its fields and the text after them, not as its whole text.
+    bool isRecord(qsizetype row) const { return !(tailStart_[size_t(row)] & kWholeLine); }
+    // The row's text after its fields, or its whole text; UTF-8.
+    QByteArrayView text(qsizetype row) const {
+        const qsizetype from = tailStart_[size_t(row)] & kOffsetMask;
+        const qsizetype end =
+            row + 1 < size() ? qsizetype(tailStart_[size_t(row) + 1] & kOffsetMask) : tails_.size();
+        return QByteArrayView(tails_.constData() + from, end - from);
+    }
+    qsizetype textBytes() const { return tails_.size(); }
+
+private:
+    friend class HistoryList;
+    static constexpr quint32 kWholeLine = 0x80000000u;  // the row's text is all in tails_
+    static constexpr quint32 kOffsetMask = ~kWholeLine;
+
+    RecordList records_;
+    std::vector<quint32> tailStart_;  // where each row's text begins in tails_, with kWholeLine
+    QByteArray tails_;                // UTF-8
+};
+
 // The history list: the current account's lines in memory, and the model that the "Data" list
-// shows. Rows are plain text lines; nothing sorts them.
-//
-// A line is kept once and compactly: a record line as its 18 fields (which are also the parsed
-// records) and the UTF-8 text after them (the date and time); any other line as its whole text.
-// A row's text is made only when the view asks for it, so a history of a million games costs
-// less than its file.
+// shows. Rows are plain text lines; nothing sorts them. A row's text is made only when the view
+// asks for it, so a history of a million games costs less than its file. Reading and writing
+// the lines as a history file is HistoryFileBytes' job.
 class HistoryList : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -28,14 +51,14 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    qsizetype size() const { return qsizetype(records_.size()); }
+    qsizetype size() const { return lines_.size(); }
     QString line(qsizetype row) const;
     // Every line as text: a copy, for short lists.
     QStringList lines() const;
 
     // The record of every line, in list order; a line that is not 18 numbers has a record of
     // zeros here and is listed by firstUnparsed().
-    const RecordList& records() const { return records_; }
+    const RecordList& records() const { return lines_.records(); }
     // The first line whose first 54 characters are not 18 decimal numbers, or -1.
     qsizetype firstUnparsed() const { return unparsed_.empty() ? -1 : unparsed_.front(); }
 
@@ -52,34 +75,25 @@ public:
     void append(const QString& line);
     void removeLast();
 
-    // Reads a whole file into the list in one pass over a small buffer: CR, LF or CR LF end a
-    // line, a last line without an end still counts, a leading byte-order mark is dropped;
-    // bytes that are not valid UTF-8 are read as Windows-1251. Returns the encoding the file was
-    // read in; throws platform::FileOpenError when it cannot be read.
-    platform::TextEncoding readFile(const QString& path);
-    // The same for bytes in memory.
-    platform::TextEncoding setFileBytes(const QByteArray& bytes);
+    // The lines as the list keeps them. A copy can be made into a file on another thread while
+    // the list goes on changing.
+    const HistoryLines& stored() const { return lines_; }
 
-    // The lines as a file, each followed by CR LF, with lastLine after them; in encoding.
-    QByteArray fileBytes(const QString& lastLine, platform::TextEncoding encoding) const;
-
-    // The lines as they stand, to be made into a file on another thread while the list goes
-    // on changing: the fields are copied, the texts shared until the list changes them.
-    class Lines {
+    // Puts the lines given to add() in place of the list's, in one reset of the model. lines
+    // and fileSize tell what is coming, so that nothing grows by doubling.
+    class Refill {
     public:
-        // As HistoryList::fileBytes of the lines taken.
-        QByteArray fileBytes(const QString& lastLine, platform::TextEncoding encoding) const;
+        Refill(HistoryList& list, qsizetype lines, qint64 fileSize);
+        ~Refill();
+        Refill(const Refill&) = delete;
+        Refill& operator=(const Refill&) = delete;
+        void add(QByteArrayView utf8) { list_.appendUtf8(utf8); }
+        // Whether every line came with the layout a write gives (readAsWritten()).
+        void setAsWritten(bool asWritten) { list_.fileAsWritten_ = asWritten; }
 
     private:
-        friend class HistoryList;
-        RecordList records_;
-        std::vector<quint32> tailStart_;
-        QByteArray tails_;
+        HistoryList& list_;
     };
-    Lines linesNow() const;
-    // Writes that file through a temporary file that replaces the old one only when complete,
-    // a piece at a time (throws platform::FileCreateError as platform::writeBytes does).
-    void writeFile(const QString& path, const QString& lastLine, platform::TextEncoding encoding);
 
     // Whether the file at path holds exactly these lines followed by one more line, as written
     // or read last and not changed since (by the list or on disk), so that writing it again
@@ -97,30 +111,13 @@ public:
 private:
     void appendUtf8(QByteArrayView line);  // without model signals
     void reserve(qsizetype lines, qint64 fileSize);
-    // Takes the lines of a file read piece by piece (twice: next, rewind, next again).
-    platform::TextEncoding load(const std::function<QByteArrayView()>& next,
-                                const std::function<void()>& rewind, qint64 size);
     void reset();
-    qsizetype tailEnd(qsizetype row) const {
-        return row + 1 < size() ? qsizetype(tailStart_[row + 1] & kOffsetMask) : tails_.size();
-    }
-    void appendFileLine(qsizetype row, QByteArray& out) const;
-    static void appendFileLine(const RecordList& records, const std::vector<quint32>& tailStart,
-                               const QByteArray& tails, qsizetype row, QByteArray& out);
-    static QByteArray fileBytes(const RecordList& records, const std::vector<quint32>& tailStart,
-                                const QByteArray& tails, const QString& lastLine,
-                                platform::TextEncoding encoding);
     void changed() {
         keptIn_.reset();
         ++revision_;
     }
 
-    static constexpr quint32 kWholeLine = 0x80000000u;  // the row's text is all in tails_
-    static constexpr quint32 kOffsetMask = ~kWholeLine;
-
-    RecordList records_;
-    std::vector<quint32> tailStart_;  // where each row's text begins in tails_, with kWholeLine
-    QByteArray tails_;                // UTF-8
+    HistoryLines lines_;
     std::vector<qsizetype> unparsed_;
     bool fileAsWritten_ = false;  // the last file read had only CR LF ends and no mark
     struct Kept {
