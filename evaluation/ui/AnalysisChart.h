@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChartView>
 
@@ -9,7 +7,7 @@
 // and a legend below, and bars in one blue.
 namespace analysischart {
 
-QChartView* newChartView(QWidget* parent, const QString& name, const QString& title);
-QBarSet* newBars(const QString& label, const QString& name);
+void styleChart(QChartView* view);
+void colourBars(QBarSet* bars);
 
 }  // namespace analysischart

@@ -12,12 +12,8 @@
 namespace {
 
 using platform::kAqua;
+using platform::kHeat;
 using platform::kLime;
-
-const QColor kFrame(0x60, 0x60, 0x60);
-const QColor kGridLine(0x26, 0x26, 0x26);
-const QColor kHeat(255, 64, 0);
-const QColor kCross(255, 255, 255);
 
 // Room for the caption above the field and the legend below it.
 constexpr int kCaptionHeight = 20;
@@ -40,7 +36,7 @@ void drawCross(QPainter& p, QPointF at) {
 
 FieldMapView::FieldMapView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabMap"));
-    platform::setColours(this, kLime, Qt::black);
+    platform::setColours(this, kLime, platform::kBlack);
     setFont(platform::pixelFont(11));
     setMinimumSize(200, 160);
     map_ = evaluation::fieldMap({}, {});
@@ -89,7 +85,7 @@ void FieldMapView::changeEvent(QEvent* event) {
 
 void FieldMapView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
+    p.fillRect(rect(), platform::kBlack);
     p.setPen(kLime);
     p.drawText(
         QRectF(kMargin, 0, width() - 2 * kMargin, kCaptionHeight), Qt::AlignLeft | Qt::AlignVCenter,
@@ -109,10 +105,10 @@ void FieldMapView::paintEvent(QPaintEvent*) {
         p.drawEllipse(toWidget(d.at), kDotRadius, kDotRadius);
     }
     // Crosses over the dots: a miss beside a capture still shows.
-    p.setPen(QPen(kCross, 1.5));
+    p.setPen(QPen(platform::kWhite, 1.5));
     for (const QPoint& at : crosses_) drawCross(p, toWidget(at));
     p.setClipping(false);
-    p.setPen(kFrame);
+    p.setPen(platform::kMapFrame);
     p.setBrush(Qt::NoBrush);
     p.drawRect(field);
     paintLegend(p);
@@ -136,7 +132,7 @@ void FieldMapView::paintHeat(QPainter& p) const {
             fill.setAlpha(40 + 150 * heat / map_.hottest);
             const QRectF at = cellAt(column, row);
             p.fillRect(at, fill);
-            p.setPen(QColor(255, 200, 160));
+            p.setPen(platform::kHeatText);
             p.drawText(at.adjusted(3, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop,
                        QString::number(heat));
         }
@@ -151,7 +147,7 @@ void FieldMapView::paintHeat(QPainter& p) const {
         const qreal y = cellAt(0, row).top();
         lines.append(QLineF(field.left(), y, field.right(), y));
     }
-    p.setPen(QPen(kGridLine, 1));
+    p.setPen(QPen(platform::kMapGrid, 1));
     p.drawLines(lines);
 }
 
@@ -178,14 +174,14 @@ void FieldMapView::paintLegend(QPainter& p) const {
                    : translated(QT_TRANSLATE_NOOP("Statistic", "медленно")),
          kAqua);
     x += 10;
-    p.setPen(QPen(kCross, 1.5));
+    p.setPen(QPen(platform::kWhite, 1.5));
     drawCross(p, QPointF(x + kCrossArm, y));
     x += 2 * kCrossArm + 5;
     text(translated(QT_TRANSLATE_NOOP("Statistic", "промах")), kAqua);
     x += 10;
     QColor heat = kHeat;
     heat.setAlpha(160);
-    p.setPen(QPen(kGridLine, 1));
+    p.setPen(QPen(platform::kMapGrid, 1));
     p.setBrush(heat);
     p.drawRect(QRectF(x, y - 6, 14, 12));
     x += 20;

@@ -18,9 +18,9 @@ using platform::pixelFont;
 
 namespace {
 
-const QColor kPercentileColour(0x00, 0x80, 0x00);
-const QColor kMedianColour(0xFF, 0x00, 0x00);
-const QColor kSlowestColour(0x80, 0x00, 0x80);
+const QColor& kPercentileColour = platform::kDarkGreen;
+const QColor& kMedianColour = platform::kRed;
+const QColor& kSlowestColour = platform::kPurple;
 
 QLineSeries* addMarker(QChart* chart, const char* name, const QColor& colour, Qt::PenStyle style,
                        QValueAxis* x, QValueAxis* y) {
@@ -43,16 +43,16 @@ void placeMarker(QLineSeries* line, qint32 ms, qreal top) {
 
 QString figure(const QString& name, const QString& value) {
     return QStringLiteral(
-               "<span style='color:lime'>%1</span> "
-               "<span style='color:aqua'>%2</span>")
-        .arg(name, value);
+               "<span style='color:%1'>%2</span> "
+               "<span style='color:%3'>%4</span>")
+        .arg(platform::kLime.name(), name, platform::kAqua.name(), value);
 }
 
 }  // namespace
 
 ReactionsTab::ReactionsTab(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabReactions"));
-    platform::setColours(this, Qt::white, Qt::black);
+    platform::setColours(this, platform::kWhite, platform::kBlack);
 
     ReactionFigures = new QLabel(this);
     ReactionFigures->setObjectName(QStringLiteral("ReactionFigures"));
@@ -60,30 +60,27 @@ ReactionsTab::ReactionsTab(QWidget* parent) : QWidget(parent) {
     ReactionFigures->setTextFormat(Qt::RichText);
     ReactionFigures->setContentsMargins(6, 4, 6, 4);
 
-    ReactionChart = analysischart::newChartView(this, QStringLiteral("ReactionChart"), QString());
+    const chartstyle::BarChart histogram = chartstyle::newBarChart(
+        this, QStringLiteral("ReactionChart"), QMargins(2, 0, 2, 0), Qt::Vertical,
+        QStringLiteral("HistogramSeries"), QStringLiteral("HistogramBars"), 0.9);
+    ReactionChart = histogram.view;
+    HistogramBars = histogram.bars;
+    QAbstractBarSeries* bars = histogram.series;
+    analysischart::styleChart(ReactionChart);
     QChart* chart = ReactionChart->chart();
     bindText(chart, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Разброс реакций"));
-
-    auto* bars = new QBarSeries();
-    bars->setObjectName(QStringLiteral("HistogramSeries"));
-    bars->setBarWidth(0.9);
-    HistogramBars = analysischart::newBars(QString(), QStringLiteral("HistogramBars"));
-    bars->append(HistogramBars);
-    chart->addSeries(bars);
+    analysischart::colourBars(HistogramBars);
 
     binAxis_ = new QBarCategoryAxis();
     chart->addAxis(binAxis_, Qt::AlignBottom);
     binAxis_->setVisible(false);
-    msAxis_ = chartstyle::addValueAxis(chart, Qt::AlignBottom);
+    msAxis_ = chartstyle::addFittedAxis(chart, Qt::AlignBottom, pixelFont(10),
+                                        pixelFont(10, FontStyle::Bold));
     bindText(msAxis_, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Реакция, мс"));
-    countAxis_ = chartstyle::addValueAxis(chart, Qt::AlignLeft);
+    countAxis_ = chartstyle::addFittedAxis(chart, Qt::AlignLeft, pixelFont(10),
+                                           pixelFont(10, FontStyle::Bold));
     bindText(countAxis_, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Захваты"));
-    for (QValueAxis* axis : {msAxis_, countAxis_}) {
-        axis->setTitleVisible(true);
-        axis->setLabelsFont(pixelFont(10));
-        axis->setTitleFont(pixelFont(10, FontStyle::Bold));
-        chartstyle::setFittedTicks(axis);
-    }
+    for (QValueAxis* axis : {msAxis_, countAxis_}) axis->setTitleVisible(true);
     bars->attachAxis(binAxis_);
     bars->attachAxis(countAxis_);
 

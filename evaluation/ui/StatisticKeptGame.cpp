@@ -51,7 +51,7 @@ void TFStatistic::showDetailsNotKept(bool notKept) {
             note->setWordWrap(true);
             note->setAlignment(Qt::AlignCenter);
             note->setFont(platform::pixelFont(13));
-            platform::setColours(note, QColor(0xE0, 0xB0, 0x40), Qt::black);
+            platform::setColours(note, platform::kAmber, platform::kBlack);
             // Over the whole tab: its empty table and charts would say nothing true.
             note->setAutoFillBackground(true);
             note->setMargin(24);

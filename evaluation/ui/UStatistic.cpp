@@ -13,6 +13,8 @@
 #include "platform/ui/ChartStyle.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/NarrowFace.h"
+#include "platform/ui/Placing.h"
 #include "platform/ui/Translation.h"
 
 TFStatistic* FStatistic = nullptr;
@@ -27,13 +29,12 @@ using platform::setColours;
 namespace {
 
 using platform::kAqua;
+using platform::kBlack;
 using platform::kLime;
-
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kRed(255, 0, 0);
-const QColor kReadableBlue(0x40, 0x80, 0xFF);  // pure blue is too dark to read on black
-const QColor kGreen(0, 128, 0);                // the zero-line series' own colour
+using platform::kRed;
+using platform::kWhite;
+using platform::named;
+using platform::place;
 
 // Places inside a figure group, clear of its title and frame (its contents begin 19 pixels
 // down): each row's label, its value wide enough for "-31670" and the "%" sign; the two bars
@@ -51,42 +52,9 @@ constexpr int kBarWidth = 242;
 constexpr int kDynamicLeft = 258;
 constexpr int kDynamicWidth = 60;
 
-// Where a control of a tab sheet was laid out; the sheet keeps it inside its bounds.
-const char* const kDesignedGeometry = "designedGeometry";
-
-// Narrows the widget's face, keeping its height, where the text would not fit the width (the
-// fallback faces are wider than the ones the window was drawn for).
-void fitWidth(QWidget* w, const QString& text, int width) {
-    QFont font = w->font();
-    const int natural = QFontMetrics(font).horizontalAdvance(text);
-    if (natural <= width) return;
-    // The glyphs' widths are rounded, so the proportional stretch can still be a little wide.
-    for (int stretch = std::max(60, width * 100 / natural);; --stretch) {
-        font.setStretch(stretch);
-        if (stretch == 60 || QFontMetrics(font).horizontalAdvance(text) <= width) break;
-    }
-    w->setFont(font);
-}
-
-// Fits the label's text to the width again after its text has changed: from its face's own
-// width, narrowed only as far as the new text needs.
-void refit(QLabel* label, int width) {
-    QFont font = label->font();
-    font.setStretch(QFont::AnyStretch);
-    label->setFont(font);
-    fitWidth(label, label->text(), width);
-}
-
-void place(QWidget* w, int left, int top, int width, int height) {
-    const QRect r(left, top, width, height);
-    w->setProperty(kDesignedGeometry, r);
-    w->setGeometry(r);
-}
-
 QLabel* newLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                  int pixels, const QColor& colour) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
+    auto* label = named(new QLabel(text, parent), name);
     label->setFont(pixelFont(pixels));
     setColours(label, colour);
     label->move(left, top);
@@ -94,8 +62,7 @@ QLabel* newLabel(QWidget* parent, const char* name, const QString& text, int lef
 }
 
 QLineEdit* newEdit(QWidget* parent, const char* name, int left, int top, int width) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
+    auto* edit = named(new QLineEdit(parent), name);
     edit->setReadOnly(true);
     edit->setFont(pixelFont(13));
     edit->setFocusPolicy(Qt::ClickFocus);
@@ -105,12 +72,11 @@ QLineEdit* newEdit(QWidget* parent, const char* name, int left, int top, int wid
 }
 
 QProgressBar* newBar(QWidget* parent, const char* name, int left, int top) {
-    auto* bar = new QProgressBar(parent);
-    bar->setObjectName(QString::fromLatin1(name));
+    auto* bar = named(new QProgressBar(parent), name);
     bar->setRange(0, 100);
     bar->setValue(0);
     bar->setTextVisible(false);
-    setColours(bar, kWhite, QColor(48, 48, 48));  // a dark groove shows the whole 100
+    setColours(bar, kWhite, platform::kGroove);
     bar->setGeometry(left, top, kBarWidth, 9);
     return bar;
 }
@@ -121,8 +87,7 @@ void setBar(QProgressBar* bar, qint32 value) {
 }
 
 QPlainTextEdit* newFixedMemo(QWidget* parent, const char* name, int pixels, const QColor& colour) {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(QString::fromLatin1(name));
+    auto* memo = named(new QPlainTextEdit(parent), name);
     memo->setReadOnly(true);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setFont(pixelFont(pixels));
@@ -161,12 +126,11 @@ struct FigureGroupNames {
 
 void newFigureGroup(QWidget* sheet, const FigureGroupNames& n, int top,
                     std::array<QLabel*, 16>& labels, const FigureGroup& g) {
-    g.box = new QGroupBox(sheet);
-    g.box->setObjectName(QString::fromLatin1(n.box));
+    g.box = named(new QGroupBox(sheet), n.box);
     bindText(g.box, "Statistic", n.caption, platform::TextRole::Title);
     g.box->setFont(pixelFont(11));
     setColours(g.box, kLime);
-    place(g.box, 208, top, 325, kGroupHeight);
+    place(g.box, {208, top, 325, kGroupHeight});
     auto remember = [&labels](QLabel* label) {
         labels[QStringView(label->objectName()).mid(5).toInt()] = label;
         return label;
@@ -200,11 +164,8 @@ QValueAxis* valueAxis(QChartView* view, Qt::Orientation orientation) {
 
 // A value axis in the charts' small faces, its ticks fitted to the data.
 QValueAxis* addAxis(QChart* chart, Qt::Alignment alignment) {
-    QValueAxis* axis = chartstyle::addValueAxis(chart, alignment);
-    axis->setLabelsFont(pixelFont(10));
-    axis->setTitleFont(pixelFont(10, FontStyle::Bold));
-    chartstyle::setFittedTicks(axis);
-    return axis;
+    return chartstyle::addFittedAxis(chart, alignment, pixelFont(10),
+                                     pixelFont(10, FontStyle::Bold));
 }
 
 // Shows the axis's title, in the player's language.
@@ -219,7 +180,7 @@ QChartView* newLineChart(QWidget* sheet, const char* name, const char* title, co
                          GradientFrom gradient, QRect at) {
     QChartView* view =
         chartstyle::newChartView(sheet, QString::fromLatin1(name), QString(), QMargins(2, 0, 2, 0));
-    place(view, at.x(), at.y(), at.width(), at.height());
+    place(view, at);
     QChart* chart = view->chart();
     bindText(chart, "Statistic", title);
     chart->setTitleFont(pixelFont(11, FontStyle::Bold));
@@ -329,14 +290,13 @@ TFStatistic::TFStatistic() {
     setFont(pixelFont(11));
     setColours(this, kWhite, kBlack);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = named(new QTabWidget(this), "PageControl1");
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setDocumentMode(false);
     // The tabs in the classic light face with black captions, readable over the black window.
     QPalette tabs = PageControl1->tabBar()->palette();
     for (const auto role : {QPalette::Window, QPalette::Button})
-        tabs.setColor(role, QColor(212, 208, 200));
+        tabs.setColor(role, platform::kClassicFace);
     for (const auto role : {QPalette::WindowText, QPalette::ButtonText})
         tabs.setColor(role, kBlack);
     PageControl1->tabBar()->setPalette(tabs);
@@ -362,12 +322,12 @@ void TFStatistic::showOwnTexts() {
 
 void TFStatistic::fitLabels() {
     for (int i = 1; i <= 6; ++i) {  // the rows' labels, clear of the value beside them
-        refit(Label[i], kValueLeft - kRowLeft - 6);
+        platform::refitLabel(Label[i], kValueLeft - kRowLeft - 6);
         Label[i]->adjustSize();
         Label[i]->resize(Label[i]->width(), 16);
     }
-    for (int i = 13; i <= 15; ++i) refit(Label[i], kDynamicWidth);
-    refit(StaticText1, 210);
+    for (int i = 13; i <= 15; ++i) platform::refitLabel(Label[i], kDynamicWidth);
+    platform::refitLabel(StaticText1, 210);
 }
 
 void TFStatistic::retranslated() {
@@ -378,8 +338,7 @@ void TFStatistic::retranslated() {
 }
 
 QWidget* TFStatistic::addSheet(const char* name, const char* caption) {
-    auto* sheet = new QWidget();
-    sheet->setObjectName(QString::fromLatin1(name));
+    auto* sheet = named(new QWidget(), name);
     setColours(sheet, kBlack, kBlack);
     sheet->installEventFilter(this);
     platform::bindTabText(PageControl1, PageControl1->addTab(sheet, QString()), "Statistic",
@@ -395,13 +354,7 @@ bool TFStatistic::eventFilter(QObject* watched, QEvent* event) {
     }
     // Controls laid out past the edge of their sheet are kept inside it, so no scroll bar or
     // frame is cut off.
-    if (event->type() == QEvent::Resize) {
-        auto* sheet = static_cast<QWidget*>(watched);
-        for (QWidget* child : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            const QVariant designed = child->property(kDesignedGeometry);
-            if (designed.isValid()) child->setGeometry(designed.toRect() & sheet->rect());
-        }
-    }
+    if (event->type() == QEvent::Resize) platform::keepInside(static_cast<QWidget*>(watched));
     return platform::Form::eventFilter(watched, event);
 }
 
@@ -412,17 +365,15 @@ void TFStatistic::buildMainTab() {
 
     ImageST1 = new platform::Picture(TabSheet1, QStringLiteral("ImageST1"),
                                      QStringLiteral("stat_logo.jpg"), true);
-    place(ImageST1, 0, 8, 201, 417);
+    place(ImageST1, {0, 8, 201, 417});
     Image1 = new platform::Picture(TabSheet1, QStringLiteral("Image1"),
                                    QStringLiteral("ok_button.png"), false);
-    place(Image1, 485, 432, 44, 30);
+    place(Image1, {485, 432, 44, 30});
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setOnClick([this] { Image1Click(); });
-    BReplay = new QPushButton(TabSheet1);
-    BReplay->setObjectName(QStringLiteral("BReplay"));
-    platform::bindText(BReplay, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Повтор"));
     // On the foot of the logo: the row below holds the Total Point, its notes and the Ok.
-    place(BReplay, 122, 398, 74, 24);
+    BReplay = platform::placed(new QPushButton(TabSheet1), "BReplay", {122, 398, 74, 24});
+    platform::bindText(BReplay, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Повтор"));
     connect(BReplay, &QPushButton::clicked, this, &TFStatistic::replayRequested);
 
     newFigureGroup(TabSheet1,
@@ -450,13 +401,12 @@ void TFStatistic::buildMainTab() {
                    {GBreaction, Editreaction, EditreactionA, EditeactionDynamic, PBreaction,
                     PBreactionAbsolute});
 
-    GBTraking = new QGroupBox(TabSheet1);
-    GBTraking->setObjectName(QStringLiteral("GBTraking"));
+    GBTraking = named(new QGroupBox(TabSheet1), "GBTraking");
     bindText(GBTraking, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Расшифровка Total Point"),
              platform::TextRole::Title);
     GBTraking->setFont(pixelFont(11));
     setColours(GBTraking, kLime, kBlack);
-    place(GBTraking, 208, 312, 325, 113);
+    place(GBTraking, {208, 312, 325, 113});
     Memo3 = newFixedMemo(GBTraking, "Memo3", 11, kLime);
     Memo3->setGeometry(8, 20, 225, 81);
     Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -465,33 +415,31 @@ void TFStatistic::buildMainTab() {
     Memo3->setFocusPolicy(Qt::NoFocus);
     Memo3->document()->setDocumentMargin(0);
 
-    StaticText1 = new QLabel(TabSheet1);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1 = named(new QLabel(TabSheet1), "StaticText1");
     bindText(StaticText1, "Statistic", QT_TRANSLATE_NOOP("Statistic", "TOTAL POINT :"));
     // In the face of the figure beside it, which every desktop has.
     StaticText1->setFont(pixelFont(27, FontStyle::Bold));
-    setColours(StaticText1, kReadableBlue);
-    place(StaticText1, 0, 432, 210, 35);
+    setColours(StaticText1, platform::kReadableBlue);
+    place(StaticText1, {0, 432, 210, 35});
 
-    STTPoint = new QLabel(QStringLiteral("0"), TabSheet1);
-    STTPoint->setObjectName(QStringLiteral("STTPoint"));
+    STTPoint = named(new QLabel(QStringLiteral("0"), TabSheet1), "STTPoint");
     STTPoint->setFont(pixelFont(27, FontStyle::Bold));
     setColours(STTPoint, kRed);
     STTPoint->move(216, 432);
     STTPoint->resize(std::max(19, STTPoint->sizeHint().width()), 36);
 
     // Between the figure and the Ok picture, small and amber: seen, not shouting.
-    LNote = newLabel(TabSheet1, "LNote", QString(), 292, 432, 10, QColor(0xE0, 0xB0, 0x40));
+    LNote = newLabel(TabSheet1, "LNote", QString(), 292, 432, 10, platform::kAmber);
     LNote->setWordWrap(true);
     LNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    place(LNote, 292, 432, 186, 34);
+    place(LNote, {292, 432, 186, 34});
     LNote->hide();
     // A kept game's bests where the note would be, in lime and small enough for two of them;
     // the hint holds them all.
     LBests = newLabel(TabSheet1, "LBests", QString(), 292, 426, 9, kLime);
     LBests->setWordWrap(true);
     LBests->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    place(LBests, 292, 426, 190, 46);
+    place(LBests, {292, 426, 190, 46});
     LBests->hide();
 }
 
@@ -511,102 +459,87 @@ void TFStatistic::buildActionTab() {
         TabSheet2, "Chart6", QT_TRANSLATE_NOOP("Statistic", "Dynamic of ActionPerSecond"),
         QT_TRANSLATE_NOOP("Statistic", "Action"), GradientFrom::Centre, {0, 232, 537, 113});
     Series8 = addLine(Chart6, "Series8", kRed);
-    Series10 = addLine(Chart6, "Series10", kGreen);
+    Series10 = addLine(Chart6, "Series10", platform::kDarkGreen);
 
-    Chart7 = chartstyle::newChartView(TabSheet2, QStringLiteral("Chart7"), QString(),
-                                      QMargins(2, 0, 2, 5));
-    place(Chart7, 0, 344, 537, 129);
+    // The chart is low: small faces leave room for a label per bar and for the axis titles.
+    const chartstyle::BarChart aps = chartstyle::newBarChart(
+        TabSheet2, QStringLiteral("Chart7"), QMargins(2, 0, 2, 5), Qt::Horizontal,
+        QStringLiteral("Series9"), QStringLiteral("Series9Bars"), 0.7);
+    Chart7 = aps.view;
+    Series9 = static_cast<QHorizontalBarSeries*>(aps.series);
+    Series9Bars = aps.bars;
+    place(Chart7, {0, 344, 537, 129});
     QChart* chart = Chart7->chart();
     bindText(chart, "Statistic", QT_TRANSLATE_NOOP("Statistic", "APS Per AllTime"));
+    chart->setTitleFont(pixelFont(10, FontStyle::Bold));
     chartstyle::setGradientBackground(chart, GradientFrom::Centre);
-    Series9 = new QHorizontalBarSeries();
-    Series9->setObjectName(QStringLiteral("Series9"));
     Series9->setName(QStringLiteral("Series9"));
-    Series9->setBarWidth(0.7);
     Series9->setLabelsVisible(true);
     Series9->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     Series9->setLabelsFormat(QStringLiteral("@value"));
-    Series9Bars = new QBarSet(QString());
-    Series9Bars->setObjectName(QStringLiteral("Series9Bars"));
     Series9Bars->setColor(kRed);
     Series9Bars->setLabelColor(kBlack);
     Series9Bars->setLabelFont(pixelFont(10, FontStyle::Bold));
     // Each bar shaded across its thickness, light at the top to dark at the bottom.
     QLinearGradient shade(0, 0, 0, 1);
     shade.setCoordinateMode(QGradient::ObjectBoundingMode);
-    shade.setColorAt(0, QColor(255, 150, 150));
+    shade.setColorAt(0, platform::kLightRed);
     shade.setColorAt(0.45, kRed);
-    shade.setColorAt(1, QColor(128, 0, 0));
+    shade.setColorAt(1, platform::kDarkRed);
     Series9Bars->setBrush(QBrush(shade));
-    Series9Bars->setPen(QPen(QColor(128, 0, 0), 1));
-    Series9->append(Series9Bars);
-    chart->addSeries(Series9);
-    QValueAxis* bottom = chartstyle::addValueAxis(chart, Qt::AlignBottom);
+    Series9Bars->setPen(QPen(platform::kDarkRed, 1));
+    QValueAxis* bottom =
+        chartstyle::addFittedAxis(chart, Qt::AlignBottom, pixelFont(9), pixelFont(9));
     bindAxisTitle(bottom, QT_TRANSLATE_NOOP("Statistic", "Time(second)"));
-    // The chart is low: small faces leave room for a label per bar and for the axis titles.
-    chart->setTitleFont(pixelFont(10, FontStyle::Bold));
-    QValueAxis* left = chartstyle::addValueAxis(chart, Qt::AlignLeft);
-    bindAxisTitle(left, QT_TRANSLATE_NOOP("Statistic", "ActionPerSecond"));
-    for (QValueAxis* axis : {bottom, left}) {
-        axis->setTitleFont(pixelFont(9));
-        axis->setLabelsFont(pixelFont(9));
-        chartstyle::setFittedTicks(axis);
-    }
     QFont narrow = pixelFont(9);
     narrow.setStretch(QFont::Condensed);
-    left->setTitleFont(narrow);
+    QValueAxis* left = chartstyle::addFittedAxis(chart, Qt::AlignLeft, pixelFont(9), narrow);
+    bindAxisTitle(left, QT_TRANSLATE_NOOP("Statistic", "ActionPerSecond"));
     Series9->attachAxis(bottom);
     Series9->attachAxis(left);
     connect(chart, &QChart::plotAreaChanged, this,
             [this] { fitBarLabels(Chart7, Series9, Series9Bars); });
 }
 
-void TFStatistic::buildCapturingTab() {
-    TabSheet3 = addSheet("TabSheet3", QT_TRANSLATE_NOOP("Statistic", "Capturing"));
-    Memo1 = new LineMemo(TabSheet3);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    setColours(Memo1, kBlack, kWhite);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    place(Memo1, 0, 0, 97, 481);
+void TFStatistic::buildLineTab(const LineTabNames& n, const LineTab& t) {
+    t.sheet = addSheet(n.sheet, n.caption);
+    t.memo = platform::placed(new LineMemo(t.sheet), n.memo, {0, 0, 97, 481});
+    setColours(t.memo, kBlack, kWhite);
+    t.memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    Chart2 =
-        newLineChart(TabSheet3, "Chart2", QT_TRANSLATE_NOOP("Statistic", "CapturedPer(10)Second"),
-                     nullptr, GradientFrom::Left, {96, 0, 441, 241});
-    Series2 = addLine(Chart2, "Series2", kRed);
-    Chart3 = newLineChart(TabSheet3, "Chart3",
-                          QT_TRANSLATE_NOOP("Statistic", "Dynamic of CapturedPer(10)Second"),
-                          nullptr, GradientFrom::Left, {96, 240, 441, 233});
-    Series3 = addLine(Chart3, "Series3", kRed);
+    t.chart =
+        newLineChart(t.sheet, n.chart, n.title, nullptr, GradientFrom::Left, {96, 0, 441, 241});
+    t.series = addLine(t.chart, n.series, kRed);
+    t.changesChart = newLineChart(t.sheet, n.changesChart, n.changesTitle, nullptr,
+                                  GradientFrom::Left, {96, 240, 441, 233});
+    t.changes = addLine(t.changesChart, n.changes, kRed);
+    t.zeroLine = addLine(t.changesChart, n.zeroLine, platform::kDarkGreen);
+}
+
+void TFStatistic::buildCapturingTab() {
+    buildLineTab(
+        {"TabSheet3", QT_TRANSLATE_NOOP("Statistic", "Capturing"), "Memo1", "Chart2",
+         QT_TRANSLATE_NOOP("Statistic", "CapturedPer(10)Second"), "Series2", "Chart3",
+         QT_TRANSLATE_NOOP("Statistic", "Dynamic of CapturedPer(10)Second"), "Series3", "Series6"},
+        {TabSheet3, Memo1, Chart2, Series2, Chart3, Series3, Series6});
     Series3->setName(QStringLiteral("Series3x"));
-    Series6 = addLine(Chart3, "Series6", kGreen);
 }
 
 void TFStatistic::buildReactionTab() {
-    TabSheet4 = addSheet("TabSheet4", QT_TRANSLATE_NOOP("Statistic", "Reaction"));
-    Memo2 = new LineMemo(TabSheet4);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
+    buildLineTab(
+        {"TabSheet4", QT_TRANSLATE_NOOP("Statistic", "Reaction"), "Memo2", "Chart4",
+         QT_TRANSLATE_NOOP("Statistic", "ReactionPer(10)Second"), "Series4", "Chart5",
+         QT_TRANSLATE_NOOP("Statistic", "Dynamic of ReactionPer(10)Second"), "Series5", "Series7"},
+        {TabSheet4, Memo2, Chart4, Series4, Chart5, Series5, Series7});
     Memo2->setReadOnly(true);
-    setColours(Memo2, kBlack, kWhite);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setPlainText(QCoreApplication::translate("Statistic", kReactionCaption));
-    place(Memo2, 0, 0, 97, 481);
-
-    Chart4 =
-        newLineChart(TabSheet4, "Chart4", QT_TRANSLATE_NOOP("Statistic", "ReactionPer(10)Second"),
-                     nullptr, GradientFrom::Left, {96, 0, 441, 241});
-    Series4 = addLine(Chart4, "Series4", kRed);
-    Chart5 = newLineChart(TabSheet4, "Chart5",
-                          QT_TRANSLATE_NOOP("Statistic", "Dynamic of ReactionPer(10)Second"),
-                          nullptr, GradientFrom::Left, {96, 240, 441, 233});
-    Series5 = addLine(Chart5, "Series5", kRed);
-    Series7 = addLine(Chart5, "Series7", kGreen);
 }
 
 void TFStatistic::buildHelpTab() {
     TabSheet6 = addSheet("TabSheet6", QT_TRANSLATE_NOOP("Statistic", "Help"));
     Memo4 = newFixedMemo(TabSheet6, "Memo4", 13, kAqua);
     Memo4->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    place(Memo4, 1, 3, 536, 462);
+    place(Memo4, {1, 3, 536, 462});
 }
 
 void TFStatistic::FormCreate(bool bendForm, int scrollPosition) {

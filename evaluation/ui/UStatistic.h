@@ -141,6 +141,30 @@ private:
     void buildActionTab();
     void buildCapturingTab();
     void buildReactionTab();
+    // The tabs Capturing and Reaction: a memo of the game's lines on the left, and on the right
+    // a chart of a figure per slot over a chart of its changes with their zero line.
+    struct LineTabNames {
+        const char* sheet;
+        const char* caption;  // this and the titles: the sources of their translations
+        const char* memo;
+        const char* chart;
+        const char* title;
+        const char* series;
+        const char* changesChart;
+        const char* changesTitle;
+        const char* changes;
+        const char* zeroLine;
+    };
+    struct LineTab {
+        QWidget*& sheet;
+        LineMemo*& memo;
+        QChartView*& chart;
+        QLineSeries*& series;
+        QChartView*& changesChart;
+        QLineSeries*& changes;
+        QLineSeries*& zeroLine;
+    };
+    void buildLineTab(const LineTabNames& names, const LineTab& tab);
     void buildHelpTab();
     void buildAnalysisTabs();
     void retranslateAnalysisTabs();

@@ -22,9 +22,8 @@ using platform::pixelFont;
 
 namespace {
 
+using platform::kAqua;
 using platform::kLime;
-
-const QColor kMedianColour(0xFF, 0x00, 0x00);
 
 QString wholeGame() {
     return QCoreApplication::translate("Statistic", "все");
@@ -51,7 +50,7 @@ void showRow(QTableWidget* table, int row, const evaluation::WaveRow& w, const Q
 
 WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabWaves"));
-    platform::setColours(this, Qt::white, Qt::black);
+    platform::setColours(this, platform::kWhite, platform::kBlack);
 
     WaveTable = platform::newFigureTable(
         this, QStringLiteral("WaveTable"), "Statistic",
@@ -72,44 +71,41 @@ WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < evaluation::kWaveCount; ++i) {
         evaluation::WaveRow row;
         row.wave = i + 1;
-        showRow(WaveTable, i, row, QColor(0, 255, 255));
+        showRow(WaveTable, i, row, kAqua);
     }
     showRow(WaveTable, evaluation::kWaveCount, none.whole, kLime);
 
-    WaveChart = analysischart::newChartView(this, QStringLiteral("WaveChart"), QString());
+    const chartstyle::BarChart shares = chartstyle::newBarChart(
+        this, QStringLiteral("WaveChart"), QMargins(2, 0, 2, 0), Qt::Vertical,
+        QStringLiteral("CaptureShareSeries"), QStringLiteral("CaptureShareBars"), 0.6);
+    WaveChart = shares.view;
+    CaptureShareBars = shares.bars;
+    QAbstractBarSeries* bars = shares.series;
+    analysischart::styleChart(WaveChart);
     QChart* chart = WaveChart->chart();
     bindText(chart, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Волны"));
-
-    auto* bars = new QBarSeries();
-    bars->setObjectName(QStringLiteral("CaptureShareSeries"));
-    bars->setBarWidth(0.6);
-    CaptureShareBars = analysischart::newBars(QString(), QStringLiteral("CaptureShareBars"));
+    analysischart::colourBars(CaptureShareBars);
     for (int i = 0; i < evaluation::kWaveCount; ++i) CaptureShareBars->append(0);
-    bars->append(CaptureShareBars);
-    chart->addSeries(bars);
 
     auto* waves = new QBarCategoryAxis();
     for (int i = 1; i <= evaluation::kWaveCount; ++i) waves->append(QString::number(i));
     bindText(waves, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Волна"));
     chart->addAxis(waves, Qt::AlignBottom);
-    QValueAxis* percent = chartstyle::addValueAxis(chart, Qt::AlignLeft, QStringLiteral("%"));
+    waves->setLabelsFont(pixelFont(10));
+    waves->setTitleFont(pixelFont(10, FontStyle::Bold));
+    QValueAxis* percent = chartstyle::addFittedAxis(
+        chart, Qt::AlignLeft, pixelFont(10), pixelFont(10, FontStyle::Bold), QStringLiteral("%"));
     percent->setRange(0, 100);
-    percent->setTickType(QValueAxis::TicksDynamic);
-    percent->setTickAnchor(0);
     percent->setTickInterval(20);
-    QValueAxis* ms = chartstyle::addValueAxis(chart, Qt::AlignRight, QStringLiteral("мс"));
+    QValueAxis* ms = chartstyle::addFittedAxis(
+        chart, Qt::AlignRight, pixelFont(10), pixelFont(10, FontStyle::Bold), QStringLiteral("мс"));
     bindText(ms, "Statistic", QT_TRANSLATE_NOOP("Statistic", "мс"));
     reactionAxis_ = ms;
-    chartstyle::setFittedTicks(ms);
-    for (QAbstractAxis* axis : std::initializer_list<QAbstractAxis*>{waves, percent, ms}) {
-        axis->setLabelsFont(pixelFont(10));
-        axis->setTitleFont(pixelFont(10, FontStyle::Bold));
-    }
     bars->attachAxis(waves);
     bars->attachAxis(percent);
 
     MedianLine = chartstyle::addLineSeries(chart, QStringLiteral("MedianLine"), QString(),
-                                           kMedianColour, nullptr, ms, 2);
+                                           platform::kRed, nullptr, ms, 2);
     bindText(MedianLine, "Statistic", QT_TRANSLATE_NOOP("Statistic", "медиана реакции, мс"));
     MedianLine->attachAxis(waves);
     MedianLine->setPointsVisible(true);
@@ -133,7 +129,7 @@ void WavesTab::showAnalysis(const evaluation::GameAnalysis& analysis) {
     qint32 slowest = 1;
     for (int i = 0; i < evaluation::kWaveCount; ++i) {
         const evaluation::WaveRow& w = analysis.waves[size_t(i)];
-        showRow(WaveTable, i, w, QColor(0, 255, 255));
+        showRow(WaveTable, i, w, kAqua);
         CaptureShareBars->replace(i, w.captureShare);
         if (w.captures > 0) {
             medians.append(QPointF(i, w.medianReactionMs));

@@ -1,6 +1,8 @@
 #include "platform/ui/ChartStyle.h"
 
+#include <QBarSeries>
 #include <QGraphicsLayout>
+#include <QHorizontalBarSeries>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
@@ -121,6 +123,34 @@ void fitAxis(QValueAxis* axis, qreal low, qreal high, int maxTicks) {
     // by the plot's edge.
     const qreal room = (to - from) * 0.04;
     axis->setRange(from - room, to + room);
+}
+
+QValueAxis* addFittedAxis(QChart* chart, Qt::Alignment alignment, const QFont& labelsFont,
+                          const QFont& titleFont, const QString& title) {
+    QValueAxis* axis = addValueAxis(chart, alignment, title);
+    axis->setLabelsFont(labelsFont);
+    axis->setTitleFont(titleFont);
+    setFittedTicks(axis);
+    return axis;
+}
+
+BarChart newBarChart(QWidget* parent, const QString& name, const QMargins& margins,
+                     Qt::Orientation bars, const QString& seriesName, const QString& barsName,
+                     qreal barWidth) {
+    BarChart made;
+    made.view = newChartView(parent, name, QString(), margins);
+    if (bars == Qt::Vertical) {
+        made.series = new QBarSeries();
+    } else {
+        made.series = new QHorizontalBarSeries();
+    }
+    made.series->setObjectName(seriesName);
+    made.series->setBarWidth(barWidth);
+    made.bars = new QBarSet(QString());
+    made.bars->setObjectName(barsName);
+    made.series->append(made.bars);
+    made.view->chart()->addSeries(made.series);
+    return made;
 }
 
 }  // namespace chartstyle

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QAbstractBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QColor>
+#include <QFont>
 #include <QLineSeries>
 #include <QMargins>
 #include <QValueAxis>
@@ -50,5 +53,22 @@ void fillLine(QLineSeries* series, const std::vector<qint32>& values, const QCol
 // Sets an axis with fitted ticks to hold [low, high] with at most maxTicks ticks: its outer ticks
 // are whole multiples of the step, and it reaches a little beyond them.
 void fitAxis(QValueAxis* axis, qreal low, qreal high, int maxTicks);
+
+// A value axis as addValueAxis makes it, with fitted ticks (setFittedTicks) and its labels and
+// its title in the faces given.
+QValueAxis* addFittedAxis(QChart* chart, Qt::Alignment alignment, const QFont& labelsFont,
+                          const QFont& titleFont, const QString& title = {});
+
+// A chart of one set of bars in a view of its own, as newChartView makes it: the bars upright
+// (Qt::Vertical) or lying along the left axis (Qt::Horizontal), each barWidth of its pitch. The
+// series and the set are named; the set has no label.
+struct BarChart {
+    QChartView* view = nullptr;
+    QAbstractBarSeries* series = nullptr;
+    QBarSet* bars = nullptr;
+};
+BarChart newBarChart(QWidget* parent, const QString& name, const QMargins& margins,
+                     Qt::Orientation bars, const QString& seriesName, const QString& barsName,
+                     qreal barWidth);
 
 }  // namespace chartstyle
