@@ -2,7 +2,6 @@
 
 #include "accounts/RecordTexts.h"
 #include "accounts/ui/UBrowserAnaliz.h"
-#include "app/DailyGoal.h"
 #include "app/FieldControls.h"
 #include "app/Unit1.h"
 #include "platform/ErrorBox.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Translation.h"
+#include "settings/StoredSettings.h"
 
 // The main window's line of the current account (its name, its streak of days, today's games
 // against the daily goal) and the menu of the goal.
@@ -32,16 +32,16 @@ void TForm1::buildAccountLine() {
 }
 
 void TForm1::buildDailyGoalMenu() {
-    DailyGoal = storedDailyGoal(services_.storeFile);
     MDailyGoal = Mgame->addMenu(QString());
     MDailyGoal->setObjectName(QStringLiteral("MDailyGoal"));
     platform::bindText(MDailyGoal, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Цель на день"),
                        platform::TextRole::Title);
     auto* choices = new QActionGroup(this);
-    std::vector<qint32> goals(std::begin(kDailyGoalChoices), std::end(kDailyGoalChoices));
+    // The goals offered.
+    std::vector<qint32> goals{0, 1, 3, 5, 10, 20};
     // A goal set to another number stays a choice of its own.
-    if (std::find(goals.begin(), goals.end(), DailyGoal) == goals.end()) {
-        goals.push_back(DailyGoal);
+    if (std::find(goals.begin(), goals.end(), settings_.dailyGoal) == goals.end()) {
+        goals.push_back(settings_.dailyGoal);
         std::sort(goals.begin(), goals.end());
     }
     for (qint32 goal : goals) {
@@ -49,7 +49,7 @@ void TForm1::buildDailyGoalMenu() {
         action->setObjectName(QStringLiteral("DailyGoal%1").arg(goal));
         action->setData(goal);
         action->setCheckable(true);
-        action->setChecked(goal == DailyGoal);
+        action->setChecked(goal == settings_.dailyGoal);
         choices->addAction(action);
         connect(action, &QAction::triggered, this,
                 [this, goal] { platform::runHandler([this, goal] { chooseDailyGoal(goal); }); });
@@ -66,23 +66,23 @@ void TForm1::showDailyGoalTexts() {
 }
 
 void TForm1::chooseDailyGoal(qint32 goal) {
-    DailyGoal = goal;
+    settings_.dailyGoal = goal;
     for (QAction* action : MDailyGoal->actions())
         action->setChecked(action->data().toInt() == goal);
     if (FBrowserAnalize) FBrowserAnalize->setDailyGoal(goal);
     updateAccountLine();
     // Kept at once, as the language is: the goal is a choice of the moment, not of the session.
-    storeDailyGoal(services_.storeFile, goal);
+    settings::keep(services_.storeFile, &settings::Settings::dailyGoal, goal);
 }
 
 void TForm1::updateAccountLine() {
     const accounts::Records* records =
         FBrowserAnalize ? FBrowserAnalize->currentRecords() : nullptr;
     const QString line =
-        records
-            ? accounts::accountLine(FBrowserAnalize->EditCurName->text(), *records,
-                                    accounts::dayOf(services_.clock->localNow().date()), DailyGoal)
-            : QString();
+        records ? accounts::accountLine(FBrowserAnalize->EditCurName->text(), *records,
+                                        accounts::dayOf(services_.clock->localNow().date()),
+                                        settings_.dailyGoal)
+                : QString();
     LAccount->setText(line);
     LAccount->setVisible(!line.isEmpty() && Bstart->isVisibleTo(field_));
 }

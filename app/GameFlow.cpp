@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QShortcut>
 
-#include "app/CountdownSetting.h"
 #include "app/FieldControls.h"
 #include "app/Unit1.h"
 #include "app/WindowFront.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Translation.h"
+#include "settings/StoredSettings.h"
 
 // The start of a game and the way out of it: the countdown on the field, Esc that throws the
 // game away, and the question before Ctrl+G throws a running game away.
@@ -66,16 +66,17 @@ void TForm1::buildCountdownMenu() {
     NCountdown->setObjectName(QStringLiteral("NCountdown"));
     platform::bindText(NCountdown, kContext, QT_TRANSLATE_NOOP("MainWindow", "Отсчёт перед игрой"));
     NCountdown->setCheckable(true);
-    NCountdown->setChecked(storedCountdown(services_.storeFile));
+    // Its check mark shows the setting once the settings are bound.
     Mgame->addAction(NCountdown);
     connect(NCountdown, &QAction::triggered, this,
             [this](bool on) { platform::runHandler([this, on] { chooseCountdown(on); }); });
 }
 
 void TForm1::chooseCountdown(bool on) {
-    NCountdown->setChecked(on);
+    settings_.countdown = on;
+    showSettings();
     // Kept at once, as the daily goal is.
-    storeCountdown(services_.storeFile, on);
+    settings::keep(services_.storeFile, &settings::Settings::countdown, on);
 }
 
 bool TForm1::gameUnderway() const {
@@ -85,7 +86,7 @@ bool TForm1::gameUnderway() const {
 void TForm1::beginGame() {
     comeForward();
     LAbandoned->hide();
-    if (!NCountdown->isChecked()) {
+    if (!settings_.countdown) {
         game_->StartGame();
         return;
     }

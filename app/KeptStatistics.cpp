@@ -98,7 +98,7 @@ void openKeptStatistics(int row) {
 
     if (!FKeptStatistic) makeKeptStatistics();
     TFStatistic* w = FKeptStatistic;
-    w->FormCreate(Form1->BendForm->isChecked(), Form1->ScrollBar1->value());
+    w->FormCreate(Form1->settings().bendForm, Form1->settings().bendFormValue);
     w->clearMemos();
     w->showFigures(figures);
     if (shownGame) {

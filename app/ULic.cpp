@@ -85,6 +85,6 @@ void TFLicensing::keyPressEvent(QKeyEvent* event) {
 
 void TFLicensing::Image1Click() {
     // The moment a stored transparency switch takes effect on the main window.
-    Form1->setAlphaBlend(Form1->BendForm->isChecked());
+    Form1->setAlphaBlend(Form1->settings().bendForm);
     close();
 }

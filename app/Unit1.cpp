@@ -20,6 +20,7 @@
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Translation.h"
+#include "settings/StoredSettings.h"
 
 TForm1* Form1 = nullptr;
 
@@ -32,7 +33,8 @@ void PlayingField::press(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && onPress_) platform::runHandler(onPress_);
 }
 
-TForm1::TForm1(const Services& services) : services_(services) {
+TForm1::TForm1(const Services& services)
+    : services_(services), settings_(settings::settingsKeptAtOnce(services.storeFile)) {
     setObjectName(QStringLiteral("Form1"));
     SettingsRegistry =
         std::make_unique<platform::Registry>(services.storeFile, services.processorMHz);
@@ -58,7 +60,7 @@ TForm1::TForm1(const Services& services) : services_(services) {
 
     buildField();
     buildMenu();
-    setSettingDefaults();
+    bindSettings();
     setClientSize(kFieldWidth, kFieldHeight + kMenuBarHeight);
     layoutClient();
     move(219, 132);
@@ -166,8 +168,6 @@ void TForm1::buildField() {
     ScrollBar1->setGeometry(224, 0, 241, 16);
     platform::bindText(ScrollBar1, kContext, kTransparencyHint, platform::TextRole::ToolTip);
     ScrollBar1->hide();
-    connect(ScrollBar1, &QScrollBar::valueChanged, this,
-            [this] { platform::runHandler([this] { ScrollBar1Change(); }); });
 
     LTransparency = new platform::ClickLabel(QString(), field_);
     platform::bindText(LTransparency, kContext, kTransparencyCaption);
@@ -207,11 +207,9 @@ QAction* TForm1::addItem(QMenu* menu, const char* name, const char* caption,
     addAction(action);
     connect(action, &QAction::triggered, this, [this, action, handler, checksItself] {
         // Qt flips a checkable item before it reports the choice; an item that does not check
-        // itself gets its old mark back and leaves the mark to its handler.
-        if (action->isCheckable() && !checksItself) {
-            const QSignalBlocker block(action);
-            action->setChecked(!action->isChecked());
-        }
+        // itself gets its old mark back, and the setting bound to it its old value, and leaves
+        // the mark to its handler.
+        if (action->isCheckable() && !checksItself) action->setChecked(!action->isChecked());
         closeModalInformation(action);
         if (handler) platform::runHandler([this, handler] { (this->*handler)(); });
     });
@@ -442,13 +440,13 @@ void TForm1::updateNotKept() {
 }
 
 bool TForm1::soundCapturedOn() const {
-    return SoundCaptured->isChecked();
+    return settings_.soundCaptured;
 }
 
 bool TForm1::soundMissOn() const {
-    return SoundMiss->isChecked();
+    return settings_.soundMiss;
 }
 
 bool TForm1::soundRewardOn() const {
-    return SoundReward->isChecked();
+    return settings_.soundReward;
 }

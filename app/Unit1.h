@@ -20,6 +20,7 @@
 #include "platform/Registry.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Picture.h"
+#include "settings/Settings.h"
 
 class TargetPicture;
 class ScoreLabel;
@@ -33,9 +34,6 @@ public:
     ~TForm1() override;
 
     // Values of the unit.
-    QString VersionText = QStringLiteral("1.0 PRO");
-    qint32 VersionSys = 10;
-    qint32 Build = 918;
     qint32 ProcessorMHz = 0;
     bool FirstActivation = true;
     // Whether the first activation offers to make an account when there is none
@@ -79,7 +77,6 @@ public:
     void updateAccountLine();
     // Takes and keeps the daily goal in games (0: none).
     void chooseDailyGoal(qint32 goal);
-    qint32 DailyGoal = 0;
     // The start of a game and the way out of it (app/GameFlow.cpp): the countdown, when it is
     // on, then the game; Esc throws either away, with nothing recorded.
     void beginGame();
@@ -90,7 +87,8 @@ public:
     void chooseCountdown(bool on);
     // Applies the sounds' volume in percent (0 to 100) at once and keeps it (app/VolumeMenu.cpp).
     void chooseVolume(int percent);
-    int SoundVolume = 100;
+    // The player's settings, as the menu shows them (app/SettingsStore.cpp).
+    const settings::Settings& settings() const { return settings_; }
 
     // Controls.
     platform::Picture* Image3;
@@ -199,8 +197,11 @@ private:
     void buildVolumeMenu();
     void showVolumeTexts();
     void showDailyGoalTexts();
-    // The design state of the controls that hold the settings, from the settings' table.
-    void setSettingDefaults();
+    // Binds the check marks and the scroll bar to the settings: each shows its setting, and a
+    // change of it, by the player or the program, changes the setting.
+    void bindSettings();
+    // Puts the settings on the check marks and the scroll bar.
+    void showSettings();
     QAction* addItem(QMenu* menu, const char* name, const char* caption,
                      const QKeySequence& shortcut, void (TForm1::*handler)(),
                      bool checksItself = false, bool checked = false, bool checkable = false);
@@ -209,6 +210,7 @@ private:
     void showProgress();
 
     Services services_;
+    settings::Settings settings_;
     PlayingField* field_;
     std::unique_ptr<game::Game> game_;
     std::unique_ptr<game::Countdown> countdown_;

@@ -24,7 +24,8 @@ void TForm1::BendFormValueClick() {
 
 void TForm1::BendFormClick() {
     if (ProcessorMHz <= kMinTransparencyMHz) return;
-    BendForm->setChecked(!BendForm->isChecked());
+    settings_.bendForm = !settings_.bendForm;
+    showSettings();
     // Each window's own state is flipped, as it stands.
     setAlphaBlend(!alphaBlend());
     FStatistic->setAlphaBlend(!FStatistic->alphaBlend());
@@ -57,7 +58,7 @@ void TForm1::ShowMenuClick() {
 }
 
 void TForm1::ScrollBar1Change() {
-    const quint8 level = platform::opacityLevel(ScrollBar1->value());
+    const quint8 level = platform::opacityLevel(settings_.bendFormValue);
     setAlphaBlendValue(level);
     // Not yet created while the settings load; it takes the level at its own creation.
     if (FStatistic) FStatistic->setAlphaBlendValue(level);

@@ -2,16 +2,15 @@
 #include <QHBoxLayout>
 #include <QWidgetAction>
 
-#include "app/SoundVolume.h"
 #include "app/Unit1.h"
 #include "platform/ErrorBox.h"
+#include "settings/StoredSettings.h"
 
 // "громкость" in the menu "Звуки": a slider of 0 to 100 % inside the menu, so the level is
 // tried and heard without a window of its own.
 
 void TForm1::buildVolumeMenu() {
-    SoundVolume = storedSoundVolume(services_.storeFile);
-    services_.sound->setVolume(SoundVolume);
+    services_.sound->setVolume(settings_.soundVolume);
     MSound->addSeparator();
     MVolume = MSound->addMenu(QString());
     MVolume->setObjectName(QStringLiteral("MVolume"));
@@ -24,7 +23,7 @@ void TForm1::buildVolumeMenu() {
     VolumeSlider->setSingleStep(5);
     VolumeSlider->setPageStep(10);
     VolumeSlider->setMinimumWidth(140);
-    VolumeSlider->setValue(SoundVolume);
+    VolumeSlider->setValue(settings_.soundVolume);
     VolumeLevel = new QLabel(row);
     VolumeLevel->setObjectName(QStringLiteral("VolumeLevel"));
     // Wide enough for "100 %", so the slider does not move as the figure grows.
@@ -40,7 +39,7 @@ void TForm1::buildVolumeMenu() {
     connect(VolumeSlider, &QSlider::valueChanged, this, [this](int percent) {
         platform::runHandler([this, percent] {
             if (VolumeSlider->isSliderDown()) {
-                SoundVolume = percent;
+                settings_.soundVolume = percent;
                 services_.sound->setVolume(percent);
                 showVolumeTexts();
             } else {
@@ -54,19 +53,20 @@ void TForm1::buildVolumeMenu() {
 }
 
 void TForm1::showVolumeTexts() {
-    const QString level = QCoreApplication::translate("MainWindow", "%1 %").arg(SoundVolume);
+    const QString level =
+        QCoreApplication::translate("MainWindow", "%1 %").arg(settings_.soundVolume);
     MVolume->setTitle(QCoreApplication::translate("MainWindow", "громкость: %1").arg(level));
     VolumeLevel->setText(level);
 }
 
 void TForm1::chooseVolume(int percent) {
-    SoundVolume = platform::clampedVolume(percent);
-    services_.sound->setVolume(SoundVolume);
-    if (VolumeSlider->value() != SoundVolume) {
+    settings_.soundVolume = settings::bounded(&settings::Settings::soundVolume, percent);
+    services_.sound->setVolume(settings_.soundVolume);
+    if (VolumeSlider->value() != settings_.soundVolume) {
         const QSignalBlocker quiet(VolumeSlider);
-        VolumeSlider->setValue(SoundVolume);
+        VolumeSlider->setValue(settings_.soundVolume);
     }
     showVolumeTexts();
     // Kept at once, as the daily goal is.
-    storeSoundVolume(services_.storeFile, SoundVolume);
+    settings::keep(services_.storeFile, &settings::Settings::soundVolume, settings_.soundVolume);
 }

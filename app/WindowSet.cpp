@@ -19,14 +19,15 @@ WindowSet::WindowSet(const Services& services) {
     FAboutMe = new TFAboutMe();
     runHandler([] { FAboutMe->FormCreate(); });
     FStatistic = new TFStatistic();
-    runHandler(
-        [] { FStatistic->FormCreate(Form1->BendForm->isChecked(), Form1->ScrollBar1->value()); });
+    runHandler([] {
+        FStatistic->FormCreate(Form1->settings().bendForm, Form1->settings().bendFormValue);
+    });
     FBrowserAnalize = new TFBrowserAnalize(*services.clock, services.storeFile);
-    runHandler([] { FBrowserAnalize->FormCreate(Form1->AutoPreLoadOnStart->isChecked()); });
+    runHandler([] { FBrowserAnalize->FormCreate(Form1->settings().autoPreLoadOnStart); });
     QObject::connect(FBrowserAnalize, &TFBrowserAnalize::currentAccountChanged, Form1,
                      &TForm1::updateNotKept);
     Form1->updateNotKept();
-    FBrowserAnalize->setDailyGoal(Form1->DailyGoal);
+    FBrowserAnalize->setDailyGoal(Form1->settings().dailyGoal);
     QObject::connect(FBrowserAnalize, &TFBrowserAnalize::recordsChanged, Form1,
                      &TForm1::updateAccountLine);
     Form1->updateAccountLine();

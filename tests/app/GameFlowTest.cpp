@@ -4,12 +4,12 @@
 #include "AppFixture.h"
 #include "accounts/HistoryFile.h"
 #include "accounts/ui/UBrowserAnaliz.h"
-#include "app/CountdownSetting.h"
 #include "app/FieldControls.h"
 #include "app/Unit1.h"
 #include "evaluation/ui/UStatistic.h"
 #include "platform/QuestionBox.h"
 #include "platform/TextFile.h"
+#include "settings/StoredSettings.h"
 #include "support/Files.h"
 #include "support/TestRegistry.h"
 
@@ -77,7 +77,7 @@ private slots:
         QVERIFY(Form1->NCountdown->isChecked());
         Form1->NCountdown->trigger();
         QVERIFY(!Form1->NCountdown->isChecked());
-        QVERIFY(!storedCountdown(f.storeFile()));
+        QVERIFY(!settings::settingsKeptAtOnce(f.storeFile()).countdown);
         f.destroy();
         f.create();
         QVERIFY(!Form1->NCountdown->isChecked());

@@ -8,10 +8,10 @@
 #include "accounts/RecordTexts.h"
 #include "accounts/ui/RecordsTab.h"
 #include "accounts/ui/UBrowserAnaliz.h"
-#include "app/DailyGoal.h"
 #include "app/Unit1.h"
 #include "evaluation/ui/UStatistic.h"
 #include "platform/ui/FigureTable.h"
+#include "settings/StoredSettings.h"
 #include "support/TestRegistry.h"
 
 namespace {
@@ -101,8 +101,8 @@ private slots:
         QVERIFY(!Form1->LNotKept->isVisibleTo(Form1));
 
         Form1->findChild<QAction*>(QStringLiteral("DailyGoal3"))->trigger();
-        QCOMPARE(Form1->DailyGoal, 3);
-        QCOMPARE(storedDailyGoal(f.storeFile()), 3);
+        QCOMPARE(Form1->settings().dailyGoal, 3);
+        QCOMPARE(settings::settingsKeptAtOnce(f.storeFile()).dailyGoal, 3);
         QCOMPARE(Form1->LAccount->text(), QStringLiteral("Bob · 1 день подряд · 0 / 3 сегодня"));
 
         QVERIFY(f.playClickingGame());
@@ -120,7 +120,7 @@ private slots:
         // A new start reads the goal back.
         f.destroy();
         f.create();
-        QCOMPARE(Form1->DailyGoal, 3);
+        QCOMPARE(Form1->settings().dailyGoal, 3);
         QVERIFY(Form1->findChild<QAction*>(QStringLiteral("DailyGoal3"))->isChecked());
         QVERIFY(!Form1->findChild<QAction*>(QStringLiteral("DailyGoal0"))->isChecked());
     }
@@ -162,9 +162,9 @@ private slots:
         QFETCH(int, stored);
         QFETCH(int, goal);
         AppFixture f;
-        if (stored != -1) storeDailyGoal(f.storeFile(), stored);
+        if (stored != -1) settings::keep(f.storeFile(), &settings::Settings::dailyGoal, stored);
         f.create();
-        QCOMPARE(Form1->DailyGoal, goal);
+        QCOMPARE(Form1->settings().dailyGoal, goal);
         // A goal of its own number is a choice of the menu, checked.
         QAction* chosen = Form1->findChild<QAction*>(QStringLiteral("DailyGoal%1").arg(goal));
         QVERIFY(chosen && chosen->isChecked());

@@ -308,8 +308,8 @@ private slots:
                  QStringList{QStringLiteral("Failed to set data for '%1'").arg(value)});
         QCOMPARE(contentOf(f.storeFile()), before);
         QVERIFY(!Form1->NCountdown->isChecked() || value != "Countdown");
-        QVERIFY(Form1->SoundVolume == 40 || value != "SoundVolume");
-        QVERIFY(Form1->DailyGoal == 5 || value != "DailyGoal");
+        QVERIFY(Form1->settings().soundVolume == 40 || value != "SoundVolume");
+        QVERIFY(Form1->settings().dailyGoal == 5 || value != "DailyGoal");
     }
 };
 

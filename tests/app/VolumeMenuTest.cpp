@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "AppFixture.h"
-#include "app/SoundVolume.h"
 #include "app/Unit1.h"
 #include "platform/Registry.h"
+#include "settings/StoredSettings.h"
 #include "support/TestRegistry.h"
 
 namespace {
@@ -16,6 +16,11 @@ void storeRaw(const QString& storeFile, qint32 value) {
     registry.setRootKey(platform::RootKey::LocalMachine);
     registry.openKey(QStringLiteral("\\Software\\Morvane\\Zinkat"), true);
     registry.writeInteger(QStringLiteral("SoundVolume"), value);
+}
+
+// The level the store keeps, as the next start reads it.
+int keptVolume(const QString& storeFile) {
+    return settings::settingsKeptAtOnce(storeFile).soundVolume;
 }
 
 QSlider* slider() {
@@ -39,7 +44,7 @@ private slots:
 
         slider()->setValue(40);  // a key or a click on the groove
         QCOMPARE(f.sound.volume(), 40);
-        QCOMPARE(storedSoundVolume(f.storeFile()), 40);
+        QCOMPARE(keptVolume(f.storeFile()), 40);
         QCOMPARE(Form1->MVolume->title(), QStringLiteral("громкость: 40 %"));
         QCOMPARE(Form1->VolumeLevel->text(), QStringLiteral("40 %"));
 
@@ -47,11 +52,11 @@ private slots:
         slider()->setSliderDown(true);
         slider()->setValue(75);
         QCOMPARE(f.sound.volume(), 75);
-        QCOMPARE(storedSoundVolume(f.storeFile()), 40);
+        QCOMPARE(keptVolume(f.storeFile()), 40);
         slider()->setValue(70);
         slider()->setSliderDown(false);
         QCOMPARE(f.sound.volume(), 70);
-        QCOMPARE(storedSoundVolume(f.storeFile()), 70);
+        QCOMPARE(keptVolume(f.storeFile()), 70);
 
         f.destroy();
         f.sound.setVolume(100);
@@ -76,7 +81,7 @@ private slots:
         QFETCH(int, level);
         AppFixture f;
         storeRaw(f.storeFile(), stored);
-        QCOMPARE(storedSoundVolume(f.storeFile()), level);
+        QCOMPARE(keptVolume(f.storeFile()), level);
         f.create();
         QCOMPARE(f.sound.volume(), level);
         QCOMPARE(slider()->value(), level);
