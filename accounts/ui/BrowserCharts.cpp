@@ -230,9 +230,10 @@ void BrowserCharts::fill(const RecordList& records) {
 void BrowserCharts::extend(const RecordList& records) {
     built();
     const qsizetype games = records.size() > 1 ? qsizetype(records.size()) - 1 : 0;
-    // A long history is drawn from runs of games whose bounds move with every game.
-    const bool follows =
-        games_ > 0 && games >= games_ && records[games_].field == last_ && games <= kPlainGames;
+    const qsizetype length = runLength(games);
+    // Runs of another length are bounded elsewhere: the line is drawn anew.
+    const bool follows = games_ > 0 && games >= games_ && records[games_].field == last_ &&
+                         length == runLength(games_);
     if (!follows) {
         fill(records);
         return;
@@ -251,12 +252,25 @@ void BrowserCharts::extend(const RecordList& records) {
     fitRanges();
     for (int i = 0; i < kSeriesCount; ++i) {
         const int field = seriesLayouts()[i].field;
-        QList<QPointF> points;
-        points.reserve(games - from);
-        for (qsizetype n = from; n < games; ++n)
-            points.append(QPointF(qreal(n), qreal(records[n + 1].field[field])));
-        if (outlines_[i]) outlines_[i]->append(points);
-        series_[i]->append(points);
+        if (length == 1) {
+            QList<QPointF> points;
+            points.reserve(games - from);
+            for (qsizetype n = from; n < games; ++n)
+                points.append(QPointF(qreal(n), qreal(records[n + 1].field[field])));
+            if (outlines_[i]) outlines_[i]->append(points);
+            series_[i]->append(points);
+            continue;
+        }
+        // Only the last run and the runs after it change: the others keep their points.
+        const qsizetype lastRun = (from - 1) / length * length;
+        QList<QPointF> points = series_[i]->points();
+        const auto kept = std::lower_bound(points.begin(), points.end(), qreal(lastRun),
+                                           [](const QPointF& p, qreal x) { return p.x() < x; });
+        points.erase(kept, points.end());
+        for (qsizetype run = lastRun; run < games; run += length)
+            appendRunPoints(records, field, run, length, points);
+        if (outlines_[i]) outlines_[i]->replace(points);
+        series_[i]->replace(points);
     }
 }
 

@@ -56,8 +56,8 @@ public:
     // takes its points in one call.
     void fill(const RecordList& records);
     // The same for records that begin with the games charted now: only the games after them
-    // are added, as long as every game is a point of its own; otherwise, or when records do not
-    // begin with them, a fill.
+    // are added, or, where the games are drawn in runs, the last run is drawn again with them;
+    // when the runs change their length, or records do not begin with those games, a fill.
     void extend(const RecordList& records);
     void clear();
     // The games the series show, the first one after the creation line at 0.

@@ -46,10 +46,14 @@ QString capitalised(QString s) {
 
 }  // namespace
 
-RecordsTab::RecordsTab(QWidget* parent) : QWidget(parent) {
+RecordsTab::RecordsTab(QWidget* parent, TabBuild when) : QWidget(parent) {
     setObjectName(QStringLiteral("TabRecords"));
     platform::setColours(this, Qt::white, Qt::black);
+    if (when == TabBuild::Now) build();
+}
 
+void RecordsTab::build() {
+    if (isBuilt()) return;
     NoRecords = newLine(this, "NoRecords", kAmber);
     NoRecords->setWordWrap(true);
     NoRecords->setAlignment(Qt::AlignCenter);
@@ -135,11 +139,11 @@ RecordsTab::RecordsTab(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(NoRecords);
     layout->addWidget(content_, 1);
-    showRecords(nullptr, 0, 0);
+    show();
 }
 
 void RecordsTab::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LanguageChange && isBuilt()) {
         platform::retranslateTree(this);
         show();
     }
@@ -150,7 +154,7 @@ void RecordsTab::showRecords(const Records* records, Day today, qint32 goal) {
     records_ = records;
     today_ = today;
     goal_ = goal;
-    show();
+    if (isBuilt()) show();
 }
 
 void RecordsTab::show() {

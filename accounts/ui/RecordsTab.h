@@ -8,6 +8,7 @@
 #include <QtCharts/QValueAxis>
 
 #include "accounts/Records.h"
+#include "accounts/ui/TabBuild.h"
 
 namespace accounts {
 
@@ -17,11 +18,15 @@ namespace accounts {
 class RecordsTab : public QWidget {
     Q_OBJECT
 public:
-    explicit RecordsTab(QWidget* parent = nullptr);
+    explicit RecordsTab(QWidget* parent = nullptr, TabBuild when = TabBuild::Now);
+    // Makes its table, lines and chart, once, showing the records last given; the parts below
+    // are null before.
+    void build();
+    bool isBuilt() const { return NoRecords != nullptr; }
 
     // The records as of today with the daily goal (0: none); none shows that there are no
     // records (no account is current, or its history failed its check). The tab reads them
-    // again at every call and change of language, so they must outlive the next call.
+    // again at every call, change of language and build, so they must outlive the next call.
     void showRecords(const Records* records, Day today, qint32 goal);
 
     static constexpr int kChartDays = 30;

@@ -128,10 +128,14 @@ void fitRange(QValueAxis* axis, const QList<QPointF>& points, int ticks) {
 
 }  // namespace
 
-SessionsTab::SessionsTab(QWidget* parent) : QWidget(parent) {
+SessionsTab::SessionsTab(QWidget* parent, TabBuild when) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSessions"));
     platform::setColours(this, Qt::white, Qt::black);
+    if (when == TabBuild::Now) build();
+}
 
+void SessionsTab::build() {
+    if (isBuilt()) return;
     SessionTable = platform::newFigureTable(this, QStringLiteral("SessionTable"),
                                             QStringList(SessionColumns), 10);
     QHeaderView* header = SessionTable->horizontalHeader();
@@ -206,10 +210,13 @@ SessionsTab::SessionsTab(QWidget* parent) : QWidget(parent) {
 
     showTexts();
     showGames({});
+    // Made while the tab is on the screen, its parts show at once, not at the loop's next turn.
+    if (isVisible())
+        for (QWidget* part : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) part->show();
 }
 
 void SessionsTab::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
+    if (event->type() == QEvent::LanguageChange && isBuilt()) {
         // Its bound texts too, so that the tab does not depend on the window it sits in.
         platform::retranslateTree(this);
         showTexts();
@@ -254,6 +261,7 @@ void SessionsTab::showTexts() {
 
 void SessionsTab::showGames(const std::vector<GameSummary>& games,
                             const std::function<QString(qsizetype)>& timeText) {
+    build();
     sessions_ = groupSessions(games);
     showSessions(sessions_);
     showChart(sessions_);

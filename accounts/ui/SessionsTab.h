@@ -10,6 +10,7 @@
 
 #include "accounts/DetailLine.h"
 #include "accounts/Sessions.h"
+#include "accounts/ui/TabBuild.h"
 
 namespace accounts {
 
@@ -19,10 +20,13 @@ namespace accounts {
 class SessionsTab : public QWidget {
     Q_OBJECT
 public:
-    explicit SessionsTab(QWidget* parent = nullptr);
+    explicit SessionsTab(QWidget* parent = nullptr, TabBuild when = TabBuild::Now);
+    // Makes its tables and its chart, once; the parts below are null before.
+    void build();
+    bool isBuilt() const { return SessionTable != nullptr; }
 
     // The games in the order they were played; none empties the tab. timeText gives the time
-    // text of a game's record line from its row.
+    // text of a game's record line from its row. Builds the tab first.
     void showGames(const std::vector<GameSummary>& games,
                    const std::function<QString(qsizetype row)>& timeText = {});
 

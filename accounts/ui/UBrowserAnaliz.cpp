@@ -120,8 +120,9 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
     buildProfileTab(profile);
     auto* data = new QWidget;
     buildDataTab(data);
-    Sessions = new accounts::SessionsTab;
-    RecordsPage = new accounts::RecordsTab;
+    // Their tables and charts are made when they are first chosen.
+    sessions_ = new accounts::SessionsTab(nullptr, accounts::TabBuild::Later);
+    recordsPage_ = new accounts::RecordsTab(nullptr, accounts::TabBuild::Later);
     auto* help = new QWidget;
     buildHelpTab(help);
     const struct {
@@ -136,17 +137,16 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
         {chartTab({4, 5}), QT_TRANSLATE_NOOP("Browser", "Reaction")},
         {chartTab({6}), QT_TRANSLATE_NOOP("Browser", "Total")},
         {chartTab({7}), QT_TRANSLATE_NOOP("Browser", "Dynamic")},
-        {Sessions, QT_TRANSLATE_NOOP("Browser", "Сеансы")},
-        {RecordsPage, QT_TRANSLATE_NOOP("Browser", "Рекорды")},
+        {sessions_, QT_TRANSLATE_NOOP("Browser", "Сеансы")},
+        {recordsPage_, QT_TRANSLATE_NOOP("Browser", "Рекорды")},
         {help, QT_TRANSLATE_NOOP("Browser", "Help")},
     };
     for (const auto& tab : tabs)
         bindTabText(PG, PG->addTab(tab.page, QString()), kContext, tab.title);
     PG->setCurrentIndex(0);
-    // The "Sessions" tab catches up with the games added while another tab was shown.
-    connect(PG, &QTabWidget::currentChanged, this, [this] {
-        if (sessionsOnScreen() && std::exchange(sessionsStale_, false)) showSessions();
-    });
+    // The "Sessions" and "Рекорды" tabs catch up with the games added while another tab was
+    // shown.
+    connect(PG, &QTabWidget::currentChanged, this, &TFBrowserAnalize::showChosenTab);
 
     accounts::AccountView& view = *this;
     commands_ =
@@ -432,9 +432,47 @@ void TFBrowserAnalize::setDailyGoal(qint32 goal) {
 }
 
 void TFBrowserAnalize::showRecords() {
-    RecordsPage->showRecords(currentRecords(), accounts::dayOf(clock_.localNow().date()),
-                             dailyGoal_);
+    // Off the screen the tab waits until it is shown or asked for.
+    recordsStale_ = true;
+    if (recordsOnScreen()) recordsTab();
     emit recordsChanged();
+}
+
+accounts::RecordsTab* TFBrowserAnalize::recordsTab() {
+    if (!recordsPage_->isBuilt()) {
+        recordsPage_->build();
+        platform::addSavePictureMenus(this);  // its chart saves its picture as the others do
+    }
+    if (std::exchange(recordsStale_, false))
+        recordsPage_->showRecords(currentRecords(), accounts::dayOf(clock_.localNow().date()),
+                                  dailyGoal_);
+    return recordsPage_;
+}
+
+bool TFBrowserAnalize::recordsOnScreen() const {
+    return isVisible() && PG->currentWidget() == recordsPage_;
+}
+
+accounts::SessionsTab* TFBrowserAnalize::sessionsTab() {
+    if (!sessions_->isBuilt()) {
+        // It has shown nothing yet: it shows the games of now, as it would on the screen.
+        if (sessionsFollow_)
+            showSessions();
+        else
+            sessions_->build();
+        sessionsStale_ = false;
+        platform::addSavePictureMenus(this);
+    }
+    return sessions_;
+}
+
+void TFBrowserAnalize::showChosenTab() {
+    if (PG->currentWidget() == sessions_) {
+        sessionsTab();
+        if (sessionsOnScreen() && std::exchange(sessionsStale_, false)) showSessions();
+    } else if (PG->currentWidget() == recordsPage_) {
+        recordsTab();
+    }
 }
 
 QString TFBrowserAnalize::currentName() const {
@@ -522,30 +560,30 @@ void TFBrowserAnalize::fillCharts(const accounts::RecordList& records) {
     chartsChanged();
     // A load shows its sessions at once; a game added to them while they are not on the
     // screen (the window hidden or another tab shown) waits until they are: at 100,000 games
-    // they take about 90 ms to make.
-    sessionsStale_ = sessionsFollow_ && !sessionsOnScreen();
+    // they take about 90 ms to make. A tab not made yet waits for any of them.
+    sessionsStale_ = !sessions_->isBuilt() || (sessionsFollow_ && !sessionsOnScreen());
     if (!sessionsStale_) showSessions();
     sessionsFollow_ = true;
 }
 
 void TFBrowserAnalize::showSessions() {
     // Every game of the history, those without details from their record lines.
-    Sessions->showGames(accounts::sessionGames(history_, details().summaries()),
-                        [this](qsizetype row) {
-                            const auto texts = accounts::recordLineTexts(history_.line(row));
-                            return texts ? texts->time : QString();
-                        });
+    sessions_->showGames(accounts::sessionGames(history_, details().summaries()),
+                         [this](qsizetype row) {
+                             const auto texts = accounts::recordLineTexts(history_.line(row));
+                             return texts ? texts->time : QString();
+                         });
 }
 
 bool TFBrowserAnalize::sessionsOnScreen() const {
-    return isVisible() && PG->currentWidget() == Sessions;
+    return isVisible() && PG->currentWidget() == sessions_;
 }
 
 void TFBrowserAnalize::clearCharts() {
     chartsFilled_ = false;
     chartsRestart_ = true;
     chartsChanged();
-    Sessions->showGames({});
+    if (sessions_->isBuilt()) sessions_->showGames({});
     sessionsStale_ = sessionsFollow_ = false;
 }
 
@@ -576,6 +614,6 @@ void TFBrowserAnalize::updateCharts() {
 void TFBrowserAnalize::showEvent(QShowEvent* event) {
     // Made at the first show and brought up to date at every show, before the first paint.
     updateCharts();
-    if (sessionsOnScreen() && std::exchange(sessionsStale_, false)) showSessions();
+    showChosenTab();
     platform::Form::showEvent(event);
 }

@@ -131,11 +131,13 @@ public:
         return charts_.series(number);
     }
 
-    // "Sessions": the games with details, session by session.
-    accounts::SessionsTab* Sessions;
+    // "Sessions": the games with details, session by session. The tab is made the first time
+    // it is chosen or asked for here; made here, it shows the games of now.
+    accounts::SessionsTab* sessionsTab();
 
-    // "Рекорды": the bests, the streak and the daily goal of the current account.
-    accounts::RecordsTab* RecordsPage;
+    // "Рекорды": the bests, the streak and the daily goal of the current account; made as the
+    // "Sessions" tab is, and brought up to date here.
+    accounts::RecordsTab* recordsTab();
     // The current account's records, kept up to date game by game; none while no account is
     // current (also after a load whose check failed).
     const accounts::Records* currentRecords() const {
@@ -206,6 +208,9 @@ private:
     void showSessions();
     // Whether the "Sessions" tab is on the screen, where a game's end must show in it at once.
     bool sessionsOnScreen() const;
+    bool recordsOnScreen() const;
+    // Makes the tab chosen now if it is not made yet, and brings it up to date on the screen.
+    void showChosenTab();
     void takeFinishedGame();
 
     platform::Clock& clock_;
@@ -217,6 +222,9 @@ private:
     bool chartsRestart_ = false;  // the games shown are no longer the first of those
     bool sessionsFollow_ = false;  // the "Sessions" tab shows the games of this load
     bool sessionsStale_ = false;   // it lacks games added since
+    bool recordsStale_ = false;    // the "Рекорды" tab does not show the records of now
+    accounts::SessionsTab* sessions_;
+    accounts::RecordsTab* recordsPage_;
     std::unique_ptr<accounts::AccountCommands> commands_;
     accounts::Records records_;
     std::vector<accounts::BestNews> lastBestNews_;

@@ -14,6 +14,7 @@ private slots:
         QTest::addColumn<int>("games");
         QTest::newRow("at the limit") << int(accounts::kPlainGames);
         QTest::newRow("above it") << int(accounts::kPlainGames) + 1;
+        QTest::newRow("a last run of one game") << 2 * int(accounts::kPlainGames) + 1;
         QTest::newRow("100,000") << 100'000;
     }
     void longHistoriesKeepTheirShape() {
@@ -36,10 +37,21 @@ private slots:
             QVERIFY(points[i].x() > points[i - 1].x());
             QCOMPARE(points[i].y(), qreal(records[int(points[i].x()) + 1].field[4]));
         }
-        // Every run of games is drawn between its lowest and its highest game.
-        const qsizetype runs = games <= accounts::kPlainGames ? games : accounts::kRuns;
-        for (qsizetype run = 0; run < runs; run += runs / 7 + 1) {
-            const qsizetype from = run * games / runs, to = (run + 1) * games / runs;
+        // Every run of games is drawn between its lowest and its highest game; there are no
+        // more runs than a chart has pixels, nor fewer than half as many.
+        const qsizetype length = accounts::runLength(games);
+        const qsizetype runs = (games + length - 1) / length;
+        if (games <= accounts::kPlainGames) {
+            QCOMPARE(length, 1);
+        } else {
+            QVERIFY(runs <= accounts::kRuns);
+            QVERIFY(runs > accounts::kRuns / 2);
+        }
+        QList<qsizetype> checked;
+        for (qsizetype run = 0; run < runs; run += runs / 7 + 1) checked << run;
+        checked << runs - 1;  // the last, which may be short
+        for (const qsizetype run : checked) {
+            const qsizetype from = run * length, to = std::min<qsizetype>(from + length, games);
             qint32 low = 1000, high = -1;
             for (qsizetype n = from; n < to; ++n) {
                 low = std::min<qint32>(low, records[n + 1].field[4]);

@@ -90,7 +90,7 @@ private slots:
             f.clock.advance(30'000);
         }
         selectAccount(0);
-        const accounts::SessionsTab& t = *FBrowserAnalize->Sessions;
+        const accounts::SessionsTab& t = *FBrowserAnalize->sessionsTab();
         QCOMPARE(t.SessionTable->rowCount(), 2);
         QCOMPARE(platform::figureAt(t.SessionTable, 0, accounts::SessionsTab::Games),
                  QStringLiteral("2"));

@@ -61,7 +61,7 @@ private slots:
             QCOMPARE(FBrowserAnalize->currentRecords()->best(accounts::BestFigure::Accuracy).game,
                      2);
             // The Records tab has the new best already, without a load.
-            QCOMPARE(platform::figureAt(FBrowserAnalize->RecordsPage->BestTable, 1,
+            QCOMPARE(platform::figureAt(FBrowserAnalize->recordsTab()->BestTable, 1,
                                         accounts::RecordsTab::Value),
                      FStatistic->EditIn->text() + QStringLiteral(" %"));
         }
@@ -84,8 +84,8 @@ private slots:
             f.createShown();
             QVERIFY(f.playClickingGame());
             QVERIFY(!FStatistic->LBests->isVisibleTo(FStatistic));
-            QVERIFY(
-                FBrowserAnalize->RecordsPage->NoRecords->isVisibleTo(FBrowserAnalize->RecordsPage));
+            QVERIFY(FBrowserAnalize->recordsTab()->NoRecords->isVisibleTo(
+                FBrowserAnalize->recordsTab()));
         }
     }
 
@@ -143,9 +143,10 @@ private slots:
         AppFixture::selectAccount(QStringLiteral("Bob"));
         QVERIFY(!FBrowserAnalize->hasCurrentAccount());
         QCOMPARE(FBrowserAnalize->currentRecords(), nullptr);
-        QVERIFY(FBrowserAnalize->RecordsPage->NoRecords->isVisibleTo(FBrowserAnalize->RecordsPage));
         QVERIFY(
-            !FBrowserAnalize->RecordsPage->BestTable->isVisibleTo(FBrowserAnalize->RecordsPage));
+            FBrowserAnalize->recordsTab()->NoRecords->isVisibleTo(FBrowserAnalize->recordsTab()));
+        QVERIFY(
+            !FBrowserAnalize->recordsTab()->BestTable->isVisibleTo(FBrowserAnalize->recordsTab()));
         QVERIFY(!Form1->LAccount->isVisibleTo(Form1));
     }
 

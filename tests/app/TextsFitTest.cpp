@@ -59,9 +59,9 @@ private slots:
         }
 
         // The sessions' start and end, the names of the last session's rows and its columns.
-        w.PG->setCurrentWidget(w.Sessions);
+        w.PG->setCurrentWidget(w.sessionsTab());
         QCoreApplication::processEvents();
-        const QTableWidget* sessions = w.Sessions->SessionTable;
+        const QTableWidget* sessions = w.sessionsTab()->SessionTable;
         QVERIFY(sessions->rowCount() >= 1);
         for (int r = 0; r < sessions->rowCount(); ++r) {
             const QString started = sessions->item(r, accounts::SessionsTab::Started)->text();
@@ -69,7 +69,7 @@ private slots:
                          textRoom(sessions, accounts::SessionsTab::Started),
                      qPrintable(started));
         }
-        const QTableWidget* table = w.Sessions->LastSessionTable;
+        const QTableWidget* table = w.sessionsTab()->LastSessionTable;
         const QFontMetrics header(table->horizontalHeader()->font());
         for (int c = 1; c < table->columnCount(); ++c) {
             const QString caption = table->horizontalHeaderItem(c)->text();

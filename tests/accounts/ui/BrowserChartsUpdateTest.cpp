@@ -46,9 +46,10 @@ ShownCharts shownCharts(const TFBrowserAnalize& w) {
 }
 
 // Every cell of the "Sessions" tab's two tables.
-QStringList sessionCells(const TFBrowserAnalize& w) {
+QStringList sessionCells(TFBrowserAnalize& w) {
     QStringList cells;
-    for (const QTableWidget* table : {w.Sessions->SessionTable, w.Sessions->LastSessionTable})
+    for (const QTableWidget* table :
+         {w.sessionsTab()->SessionTable, w.sessionsTab()->LastSessionTable})
         for (int r = 0; r < table->rowCount(); ++r)
             for (int c = 0; c < table->columnCount(); ++c)
                 cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
@@ -83,6 +84,12 @@ private slots:
             << true << true << false << int(accounts::kPlainGames);
         QTest::newRow("hidden, history grows past one point a game")
             << true << false << false << int(accounts::kPlainGames);
+        // Drawn in runs of 8 games: the game begins a run, or ends the one it follows; at
+        // 5,121 games the runs are 16 games long.
+        QTest::newRow("shown, runs, a run begins") << true << true << false << 3000;
+        QTest::newRow("shown, runs, the last run grows") << true << true << false << 3001;
+        QTest::newRow("hidden, runs") << true << false << false << 3001;
+        QTest::newRow("shown, runs grow longer") << true << true << false << 5120;
     }
     void chartsFollowTheGamesWhenShown() {
         QFETCH(bool, shownBefore);
@@ -101,7 +108,11 @@ private slots:
         QCOMPARE(w.findChild<QChartView*>(QStringLiteral("Chart1")), nullptr);  // not made yet
         if (shownBefore) {
             w.show();
-            QCOMPARE(shownCharts(w).lines.value(0).size(), bobGames);
+            const qsizetype points = shownCharts(w).lines.value(0).size();
+            if (bobGames <= accounts::kPlainGames)
+                QCOMPARE(points, bobGames);
+            else
+                QVERIFY(points > 0 && points < bobGames);
             if (!shownAtEnd) w.hide();
         }
         if (switchToAnn) f.select("Ann");
@@ -116,19 +127,20 @@ private slots:
         QCOMPARE(f.errors.messages(), QStringList());
         if (shownAtEnd) {
             QVERIFY(shownCharts(w) != before);
-            // A game's points are added to the lines; only a history drawn in runs is drawn anew.
+            // A game's points are added to the lines; a history drawn in runs has its last run
+            // drawn anew.
             const bool runs = bobGames + 1 > accounts::kPlainGames;
             for (QSignalSpy* spy : replaced) QCOMPARE(spy->isEmpty(), !runs);
             // The "Sessions" tab, not on the screen, waits until its tab is chosen.
             QCOMPARE(sessionCells(w), sessionsBefore);
-            w.PG->setCurrentWidget(w.Sessions);
+            w.PG->setCurrentWidget(w.sessionsTab());
             QVERIFY(sessionCells(w) != sessionsBefore);
         } else {
             QCOMPARE(shownCharts(w), before);  // left as they were while hidden
             QCOMPARE(sessionCells(w), sessionsBefore);
             w.show();
             QCOMPARE(sessionCells(w), sessionsBefore);
-            w.PG->setCurrentWidget(w.Sessions);
+            w.PG->setCurrentWidget(w.sessionsTab());
         }
         qDeleteAll(replaced);
 

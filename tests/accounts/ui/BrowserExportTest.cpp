@@ -123,12 +123,14 @@ private slots:
         BrowserFixture f;
         twoGames(f);
         f.select(QStringLiteral("Ann"));
+        // Each tab as a player opens it: a tab makes its charts when it is first chosen.
+        for (int i = 0; i < f.window->PG->count(); ++i) f.window->PG->setCurrentIndex(i);
         const QList<QChartView*> views = f.window->findChildren<QChartView*>();
         QCOMPARE(views.size(), 7 + 2);  // and those of the sessions and the records
         for (QChartView* view : views)
             QVERIFY2(view->findChild<QAction*>(QStringLiteral("SavePicture")),
                      qPrintable(view->objectName()));
-        for (QChartView* view : {f.window->Chart(6), f.window->Sessions->SessionChart}) {
+        for (QChartView* view : {f.window->Chart(6), f.window->sessionsTab()->SessionChart}) {
             f.window->PG->setCurrentWidget(view->parentWidget());
             QApplication::processEvents();
             const QString path = out.filePath(view->objectName() + QStringLiteral(".png"));

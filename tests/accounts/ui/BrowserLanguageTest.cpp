@@ -72,15 +72,19 @@ const std::vector<Probe>& probes() {
         // The log keeps the lines written before the change, as they were.
         {"log", [](T& w) { return w.MemoHistory->toPlainText(); }, "History:\n"},
         {"help", [](T& w) { return w.Memo2->toPlainText(); }, nullptr},
-        {"trend", [](T& w) { return w.Sessions->TrendLabel->text(); },
+        {"trend", [](T& w) { return w.sessionsTab()->TrendLabel->text(); },
          "Пока нет игр с подробностями"},
         {"session column",
-         [](T& w) { return w.Sessions->SessionTable->horizontalHeaderItem(S::Started)->text(); },
+         [](T& w) {
+             return w.sessionsTab()->SessionTable->horizontalHeaderItem(S::Started)->text();
+         },
          "Начало"},
         {"last session row",
-         [](T& w) { return w.Sessions->LastSessionTable->item(S::kMedianReactionRow, 0)->text(); },
+         [](T& w) {
+             return w.sessionsTab()->LastSessionTable->item(S::kMedianReactionRow, 0)->text();
+         },
          "Медиана реакции, мс"},
-        {"sessions legend", [](T& w) { return w.Sessions->TotalPointLine->name(); },
+        {"sessions legend", [](T& w) { return w.sessionsTab()->TotalPointLine->name(); },
          "медиана Total Point"},
         {"delete question", [](T&) { return accounts::deleteCurrentQuestion("Bob", 2); },
          "Удалить текущий аккаунт «Bob»?"},

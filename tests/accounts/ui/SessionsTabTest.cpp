@@ -58,10 +58,10 @@ private slots:
         const game::GameEvents last = gameAt(f, played.events, -50);
         appendGame(f, 130, last);
         const QString lastTime = f.clock.longTimeText();
-        const accounts::SessionsTab& t = *f.window->Sessions;
+        const accounts::SessionsTab& t = *f.window->sessionsTab();
         // Shown when the charts are filled: as each game is kept (once its tab is chosen), and
         // again at the next load.
-        f.window->PG->setCurrentWidget(f.window->Sessions);
+        f.window->PG->setCurrentWidget(f.window->sessionsTab());
         QCOMPARE(t.SessionTable->rowCount(), 2);
         f.select(QStringLiteral("Ann"));
         QCOMPARE(f.errors.messages(), QStringList());
@@ -117,7 +117,7 @@ private slots:
         f.clock.advance(2 * 3600 * 1000);
         appendGame(f, 200, gameAt(f, played.events, 0));
         f.select(QStringLiteral("Ann"));
-        const accounts::SessionsTab& t = *f.window->Sessions;
+        const accounts::SessionsTab& t = *f.window->sessionsTab();
         QCOMPARE(t.TotalPointLine->points(), (QList<QPointF>{{1, 0}, {2, 200}}));
         const auto* points = qobject_cast<QValueAxis*>(t.TotalPointLine->attachedAxes().last());
         QVERIFY(points && points->orientation() == Qt::Vertical);
@@ -135,7 +135,7 @@ private slots:
         f.select(QStringLiteral("Ann"));
         appendGame(f, 100, gameAt(f, played.events, 0));
         f.select(QStringLiteral("Ann"));
-        const accounts::SessionsTab& t = *f.window->Sessions;
+        const accounts::SessionsTab& t = *f.window->sessionsTab();
         QCOMPARE(t.SessionTable->rowCount(), 1);
         QCOMPARE(t.TotalPointLine->count(), 1);
         QVERIFY(t.TotalPointTrend->points().isEmpty());  // one session: no trend
