@@ -1,11 +1,10 @@
 #include "platform/sound/SdlSoundPlayer.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <QFile>
 #include <QHash>
 #include <thread>
+
+#include "platform/sound/SdlLibrary.h"
 
 namespace platform {
 
@@ -33,6 +32,7 @@ int mixerLevel(int percent) {
 }  // namespace
 
 struct SdlSoundPlayer::Impl {
+    const SdlLibrary* sdl = nullptr;  // set with audioInit
     bool audioInit = false;
     bool hasDevice = false;
     bool deviceOpen = false;
@@ -56,9 +56,9 @@ struct SdlSoundPlayer::Impl {
             const QString path = base + u'/' + soundPath(file);
             if (!QFile::exists(path)) continue;
             // The file is closed here, not by the mixer, which leaks it when it cannot decode.
-            if (SDL_RWops* rw = SDL_RWFromFile(QFile::encodeName(path).constData(), "rb")) {
-                decoded = Mix_LoadWAV_RW(rw, 0);
-                SDL_RWclose(rw);
+            if (SDL_RWops* rw = sdl->rwFromFile(QFile::encodeName(path).constData(), "rb")) {
+                decoded = sdl->loadWav(rw, 0);
+                sdl->rwClose(rw);
             }
             break;
         }
@@ -68,7 +68,7 @@ struct SdlSoundPlayer::Impl {
 
     void freeChunks() {
         for (Mix_Chunk* c : std::as_const(chunks))
-            if (c) Mix_FreeChunk(c);
+            if (c) sdl->freeChunk(c);
         chunks.clear();
     }
 
@@ -76,20 +76,20 @@ struct SdlSoundPlayer::Impl {
         if (device.joinable()) device.join();
     }
 
-    static DeviceFormat openFormat() {
+    DeviceFormat openFormat() const {
         DeviceFormat opened;
-        Mix_QuerySpec(&opened.frequency, &opened.format, &opened.channels);
+        sdl->querySpec(&opened.frequency, &opened.format, &opened.channels);
         return opened;
     }
 
     // Opens the device; on the window's thread or on device's, never on both at once.
     bool open() {
         if (deviceOpen) return true;
-        if (Mix_OpenAudio(kFileFrequency, AUDIO_S16SYS, kFileChannels, kChunkSamples) != 0)
+        if (sdl->openAudio(kFileFrequency, AUDIO_S16SYS, kFileChannels, kChunkSamples) != 0)
             return false;
         deviceOpen = true;
-        Mix_AllocateChannels(1);
-        Mix_Volume(-1, mixerLevel(volume));
+        sdl->allocateChannels(1);
+        sdl->volume(-1, mixerLevel(volume));
         // Another device may have come since (headphones): decoded again for its format.
         const DeviceFormat opened = openFormat();
         if (!(opened == decodedFor)) {
@@ -101,9 +101,9 @@ struct SdlSoundPlayer::Impl {
     }
 
     void start(Mix_Chunk* c, PlayMode mode) {
-        if (mode == PlayMode::NoStop && Mix_Playing(kChannel)) return;
-        Mix_HaltChannel(kChannel);
-        Mix_PlayChannel(kChannel, c, 0);
+        if (mode == PlayMode::NoStop && sdl->playing(kChannel)) return;
+        sdl->haltChannel(kChannel);
+        sdl->playChannelTimed(kChannel, c, 0, -1);
     }
 
     // The quiet spell counts from the newest sound.
@@ -118,10 +118,10 @@ struct SdlSoundPlayer::Impl {
             idle->setEnabled(false);
             return;
         }
-        if (Mix_Playing(kChannel)) return;  // looked at again after another quiet spell
+        if (sdl->playing(kChannel)) return;  // looked at again after another quiet spell
         deviceOpen = false;
         idle->setEnabled(false);
-        device = std::thread([] { Mix_CloseAudio(); });
+        device = std::thread([close = sdl->closeAudio] { close(); });
     }
 };
 
@@ -132,25 +132,31 @@ SdlSoundPlayer::SdlSoundPlayer(QStringList baseFolders, TimerFactory* timers)
     impl_->idle = (timers ? timers : &loopTimers)->createTimer();
     impl_->idle->setInterval(kIdleCloseMs);
     impl_->idle->setHandler([this] { impl_->closeWhenQuiet(); });
-    // Audio brings up SDL's event system too; leave Ctrl+C and termination signals to Qt.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    impl_->audioInit = true;
-    // Opened at once to decode every file for the device, beside the window's thread, which
-    // builds the windows meanwhile (the decoding is a third of the start's work); the device
-    // closes when the start stays quiet.
-    impl_->device = std::thread([impl = impl_.get()] { impl->hasDevice = impl->open(); });
+    // SDL is loaded and brought up, the device opened and every file decoded for it, beside the
+    // window's thread, which builds the windows meanwhile; the device closes when the start
+    // stays quiet.
+    impl_->device = std::thread([impl = impl_.get()] {
+        const SdlLibrary* sdl = sdlLibrary();
+        if (!sdl) return;
+        // Audio brings up SDL's event system too; leave Ctrl+C and termination signals to Qt.
+        sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (sdl->initSubSystem(SDL_INIT_AUDIO) != 0) return;
+        impl->sdl = sdl;
+        impl->audioInit = true;
+        impl->hasDevice = impl->open();
+    });
     impl_->idle->setEnabled(true);
 }
 
 SdlSoundPlayer::~SdlSoundPlayer() {
     impl_->settle();
     if (impl_->deviceOpen) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+        impl_->sdl->haltChannel(-1);
+        impl_->sdl->closeAudio();
     }
+    if (!impl_->audioInit) return;
     impl_->freeChunks();
-    if (impl_->audioInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    impl_->sdl->quitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlSoundPlayer::play(const QString& file, PlayMode mode) {
@@ -177,7 +183,7 @@ void SdlSoundPlayer::play(const QString& file, PlayMode mode) {
 void SdlSoundPlayer::setVolume(int percent) {
     impl_->volume = clampedVolume(percent);
     impl_->settle();
-    if (impl_->deviceOpen) Mix_Volume(-1, mixerLevel(impl_->volume));
+    if (impl_->deviceOpen) impl_->sdl->volume(-1, mixerLevel(impl_->volume));
 }
 
 int SdlSoundPlayer::volume() const {
@@ -197,13 +203,13 @@ bool SdlSoundPlayer::isDeviceOpen() const {
 int SdlSoundPlayer::mixerVolume() const {
     impl_->settle();
     if (!impl_->deviceOpen) return -1;
-    return Mix_Volume(kChannel, -1);
+    return impl_->sdl->volume(kChannel, -1);
 }
 
 QString SdlSoundPlayer::playing() const {
     impl_->settle();
-    if (!impl_->deviceOpen || !Mix_Playing(kChannel)) return {};
-    Mix_Chunk* c = Mix_GetChunk(kChannel);
+    if (!impl_->deviceOpen || !impl_->sdl->playing(kChannel)) return {};
+    Mix_Chunk* c = impl_->sdl->getChunk(kChannel);
     return c ? impl_->chunks.key(c) : QString();
 }
 
