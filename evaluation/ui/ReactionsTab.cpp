@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "evaluation/ui/AnalysisChart.h"
+#include "platform/ui/ChartPicture.h"
 #include "platform/ui/ChartStyle.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
@@ -50,26 +51,34 @@ QString figure(const QString& name, const QString& value) {
 
 }  // namespace
 
-ReactionsTab::ReactionsTab(QWidget* parent) : QWidget(parent) {
+ReactionsTab::ReactionsTab(QWidget* parent)
+    : QWidget(parent), lazy_(new platform::LazyInsides(this, [this] { make(); })) {
     setObjectName(QStringLiteral("TabReactions"));
     platform::setColours(this, platform::kWhite, platform::kBlack);
+}
 
-    ReactionFigures = new QLabel(this);
-    ReactionFigures->setObjectName(QStringLiteral("ReactionFigures"));
-    ReactionFigures->setFont(pixelFont(11));
-    ReactionFigures->setTextFormat(Qt::RichText);
-    ReactionFigures->setContentsMargins(6, 4, 6, 4);
+const ReactionsTab::Insides& ReactionsTab::built() {
+    lazy_->build();
+    return in_;
+}
+
+void ReactionsTab::make() {
+    in_.ReactionFigures = new QLabel(this);
+    in_.ReactionFigures->setObjectName(QStringLiteral("ReactionFigures"));
+    in_.ReactionFigures->setFont(pixelFont(11));
+    in_.ReactionFigures->setTextFormat(Qt::RichText);
+    in_.ReactionFigures->setContentsMargins(6, 4, 6, 4);
 
     const chartstyle::BarChart histogram = chartstyle::newBarChart(
         this, QStringLiteral("ReactionChart"), QMargins(2, 0, 2, 0), Qt::Vertical,
         QStringLiteral("HistogramSeries"), QStringLiteral("HistogramBars"), 0.9);
-    ReactionChart = histogram.view;
-    HistogramBars = histogram.bars;
+    in_.ReactionChart = histogram.view;
+    in_.HistogramBars = histogram.bars;
     QAbstractBarSeries* bars = histogram.series;
-    analysischart::styleChart(ReactionChart);
-    QChart* chart = ReactionChart->chart();
+    analysischart::styleChart(in_.ReactionChart);
+    QChart* chart = in_.ReactionChart->chart();
     bindText(chart, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Разброс реакций"));
-    analysischart::colourBars(HistogramBars);
+    analysischart::colourBars(in_.HistogramBars);
 
     binAxis_ = new QBarCategoryAxis();
     chart->addAxis(binAxis_, Qt::AlignBottom);
@@ -84,29 +93,40 @@ ReactionsTab::ReactionsTab(QWidget* parent) : QWidget(parent) {
     bars->attachAxis(binAxis_);
     bars->attachAxis(countAxis_);
 
-    P10Line = addMarker(chart, "P10Line", kPercentileColour, Qt::DashLine, msAxis_, countAxis_);
-    MedianLine = addMarker(chart, "MedianLine", kMedianColour, Qt::SolidLine, msAxis_, countAxis_);
-    P90Line = addMarker(chart, "P90Line", kPercentileColour, Qt::DashLine, msAxis_, countAxis_);
-    SlowestLine = addMarker(chart, "SlowestLine", kSlowestColour, Qt::DotLine, msAxis_, countAxis_);
+    in_.P10Line = addMarker(chart, "P10Line", kPercentileColour, Qt::DashLine, msAxis_, countAxis_);
+    in_.MedianLine =
+        addMarker(chart, "MedianLine", kMedianColour, Qt::SolidLine, msAxis_, countAxis_);
+    in_.P90Line = addMarker(chart, "P90Line", kPercentileColour, Qt::DashLine, msAxis_, countAxis_);
+    in_.SlowestLine =
+        addMarker(chart, "SlowestLine", kSlowestColour, Qt::DotLine, msAxis_, countAxis_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(ReactionFigures);
-    layout->addWidget(ReactionChart, 1);
-    showSpread({});
-    shown_ = false;  // no game yet: no figures
+    layout->addWidget(in_.ReactionFigures);
+    layout->addWidget(in_.ReactionChart, 1);
+    // Every chart of the window can be saved as a picture.
+    platform::addSavePictureMenus(this);
+    drawSpread();
     retranslate();
 }
 
 void ReactionsTab::retranslate() {
-    HistogramBars->setLabel(translated(QT_TRANSLATE_NOOP("Statistic", "захваты")));
+    if (!lazy_->isBuilt()) return;  // made in the language of the moment
+    in_.HistogramBars->setLabel(translated(QT_TRANSLATE_NOOP("Statistic", "захваты")));
     showFigures();
 }
 
 void ReactionsTab::showSpread(const evaluation::ReactionSpread& s) {
     spread_ = s;
     shown_ = true;
+    if (!lazy_->isBuilt()) return;
+    drawSpread();
+    showFigures();
+}
+
+void ReactionsTab::drawSpread() {
+    const evaluation::ReactionSpread& s = spread_;
     const int binCount = std::max(1, int(s.bins.size()));
     QList<qreal> counts;
     QStringList bins;
@@ -116,8 +136,8 @@ void ReactionsTab::showSpread(const evaluation::ReactionSpread& s) {
         bins.append(QString::number(i * s.binWidthMs));
         highest = std::max(highest, s.bins[size_t(i)]);
     }
-    HistogramBars->remove(0, HistogramBars->count());
-    HistogramBars->append(counts);
+    in_.HistogramBars->remove(0, in_.HistogramBars->count());
+    in_.HistogramBars->append(counts);
     binAxis_->setCategories(bins.isEmpty() ? QStringList{QStringLiteral("0")} : bins);
 
     // The bars of bins 0..n-1 fill the width that 0..n * bin width ms spans.
@@ -128,26 +148,26 @@ void ReactionsTab::showSpread(const evaluation::ReactionSpread& s) {
     const qreal top = countAxis_->max();
 
     if (s.count == 0) {
-        for (QLineSeries* line : {P10Line, MedianLine, P90Line, SlowestLine}) line->clear();
+        for (QLineSeries* line : {in_.P10Line, in_.MedianLine, in_.P90Line, in_.SlowestLine})
+            line->clear();
     } else {
-        placeMarker(P10Line, s.p10Ms, top);
-        placeMarker(MedianLine, s.medianMs, top);
-        placeMarker(P90Line, s.p90Ms, top);
-        placeMarker(SlowestLine, s.slowestMs, top);
+        placeMarker(in_.P10Line, s.p10Ms, top);
+        placeMarker(in_.MedianLine, s.medianMs, top);
+        placeMarker(in_.P90Line, s.p90Ms, top);
+        placeMarker(in_.SlowestLine, s.slowestMs, top);
     }
-    showFigures();
 }
 
 void ReactionsTab::showFigures() {
     const evaluation::ReactionSpread& s = spread_;
-    const QList<QLineSeries*> marks{P10Line, MedianLine, P90Line, SlowestLine};
+    const QList<QLineSeries*> marks{in_.P10Line, in_.MedianLine, in_.P90Line, in_.SlowestLine};
     if (!shown_ || s.count == 0) {
         for (QLineSeries* line : marks) line->setName(QString());
         if (shown_)
-            ReactionFigures->setText(figure(
+            in_.ReactionFigures->setText(figure(
                 translated(QT_TRANSLATE_NOOP("Statistic", "В этой игре нет захватов")), QString()));
         else
-            ReactionFigures->clear();
+            in_.ReactionFigures->clear();
         return;
     }
     const char* const markNames[] = {QT_TRANSLATE_NOOP("Statistic", "10% %1 мс"),
@@ -173,5 +193,5 @@ void ReactionsTab::showFigures() {
     };
     QStringList shown;
     for (const Figure& f : figures) shown.append(figure(translated(f.name), f.value));
-    ReactionFigures->setText(shown.join(QStringLiteral("&nbsp;&nbsp;")));
+    in_.ReactionFigures->setText(shown.join(QStringLiteral("&nbsp;&nbsp;")));
 }

@@ -17,8 +17,7 @@ void TFStatistic::buildAnalysisTabs() {
     TabMap = new FieldMapView;
     platform::bindTabText(PageControl1, PageControl1->addTab(TabMap, QString()), "Statistic",
                           QT_TRANSLATE_NOOP("Statistic", "Карта"));
-    // Every chart of the window, and the map, can be saved as a picture.
-    platform::addSavePictureMenus(this);
+    // The map can be saved as a picture, as every chart of the window can once it is made.
     platform::addSavePictureMenu(TabMap, QStringLiteral("Карта"));
 }
 

@@ -40,6 +40,9 @@ void TFStatistic::clearMemos() {
 void TFStatistic::showDetailsNotKept(bool notKept) {
     if (!LDetailsNotKept[0]) {
         if (!notKept) return;
+        // The notes lie over the tabs' insides, so those are made first.
+        TabWaves->built();
+        TabReactions->built();
         const std::array<QWidget*, 3> tabs{TabWaves, TabReactions, TabMap};
         for (size_t i = 0; i < tabs.size(); ++i) {
             auto* note = new QLabel(tabs[i]);

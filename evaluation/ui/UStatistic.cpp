@@ -10,6 +10,7 @@
 
 #include "evaluation/GameFigures.h"
 #include "platform/Opacity.h"
+#include "platform/ui/ChartPicture.h"
 #include "platform/ui/ChartStyle.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
@@ -238,6 +239,29 @@ void fitBarLabels(QChartView* view, QHorizontalBarSeries* series, const QBarSet*
 
 const char* const kReactionCaption = QT_TRANSLATE_NOOP("Statistic", "Задержка");
 
+// The tabs Capturing and Reaction, which differ only in their names: the captions and titles
+// are the sources of their translations.
+struct LineTabNames {
+    const char* sheet;
+    const char* caption;
+    const char* memo;
+    const char* chart;
+    const char* title;
+    const char* series;
+    const char* changesChart;
+    const char* changesTitle;
+    const char* changes;
+    const char* zeroLine;
+};
+const LineTabNames kLineTabs[] = {
+    {"TabSheet3", QT_TRANSLATE_NOOP("Statistic", "Capturing"), "Memo1", "Chart2",
+     QT_TRANSLATE_NOOP("Statistic", "CapturedPer(10)Second"), "Series2", "Chart3",
+     QT_TRANSLATE_NOOP("Statistic", "Dynamic of CapturedPer(10)Second"), "Series3", "Series6"},
+    {"TabSheet4", QT_TRANSLATE_NOOP("Statistic", "Reaction"), "Memo2", "Chart4",
+     QT_TRANSLATE_NOOP("Statistic", "ReactionPer(10)Second"), "Series4", "Chart5",
+     QT_TRANSLATE_NOOP("Statistic", "Dynamic of ReactionPer(10)Second"), "Series5", "Series7"},
+};
+
 const char* const kTotalPointLegend = QT_TRANSLATE_NOOP("Statistic",
                                                         "0-109      = оч.плохо\n"
                                                         "110-134  = плохо\n"
@@ -306,8 +330,8 @@ TFStatistic::TFStatistic() {
 
     buildMainTab();
     buildActionTab();
-    buildCapturingTab();
-    buildReactionTab();
+    buildLineTab(LineTab::Capturing);
+    buildLineTab(LineTab::Reaction);
     buildHelpTab();
     buildAnalysisTabs();
     PageControl1->setCurrentWidget(TabSheet1);
@@ -347,9 +371,10 @@ QWidget* TFStatistic::addSheet(const char* name, const char* caption) {
 }
 
 bool TFStatistic::eventFilter(QObject* watched, QEvent* event) {
-    if (Chart1 && watched == Chart1->viewport()) {
+    QChartView* zooming = charts_.Chart1;
+    if (zooming && watched == zooming->viewport()) {
         if (event->type() == QEvent::MouseButtonPress)
-            Chart1->chart()->setAnimationOptions(QChart::GridAxisAnimations);
+            zooming->chart()->setAnimationOptions(QChart::GridAxisAnimations);
         return platform::Form::eventFilter(watched, event);
     }
     // Controls laid out past the edge of their sheet are kept inside it, so no scroll bar or
@@ -445,49 +470,54 @@ void TFStatistic::buildMainTab() {
 
 void TFStatistic::buildActionTab() {
     TabSheet2 = addSheet("TabSheet2", QT_TRANSLATE_NOOP("Statistic", "action/sec"));
+    makeWhenShown(
+        TabSheet2, [this] { makeActionCharts(); }, [this] { fillActionCharts(); });
+}
 
-    Chart1 = newLineChart(TabSheet2, "Chart1", QT_TRANSLATE_NOOP("Statistic", "ActionPerSecond"),
-                          QT_TRANSLATE_NOOP("Statistic", "Action"), GradientFrom::Centre,
-                          {0, 0, 537, 233});
+void TFStatistic::makeActionCharts() {
+    Charts& c = charts_;
+    c.Chart1 = newLineChart(TabSheet2, "Chart1", QT_TRANSLATE_NOOP("Statistic", "ActionPerSecond"),
+                            QT_TRANSLATE_NOOP("Statistic", "Action"), GradientFrom::Centre,
+                            {0, 0, 537, 233});
     // Dragging a rectangle zooms in, animated; the right button zooms back out. The animation is
     // switched on by the press that starts a zoom, so a new game's axes appear at once.
-    Chart1->setRubberBand(QChartView::RectangleRubberBand);
-    Chart1->viewport()->installEventFilter(this);
-    Series1 = addLine(Chart1, "Series1", kRed);
+    c.Chart1->setRubberBand(QChartView::RectangleRubberBand);
+    c.Chart1->viewport()->installEventFilter(this);
+    c.Series1 = addLine(c.Chart1, "Series1", kRed);
 
-    Chart6 = newLineChart(
+    c.Chart6 = newLineChart(
         TabSheet2, "Chart6", QT_TRANSLATE_NOOP("Statistic", "Dynamic of ActionPerSecond"),
         QT_TRANSLATE_NOOP("Statistic", "Action"), GradientFrom::Centre, {0, 232, 537, 113});
-    Series8 = addLine(Chart6, "Series8", kRed);
-    Series10 = addLine(Chart6, "Series10", platform::kDarkGreen);
+    c.Series8 = addLine(c.Chart6, "Series8", kRed);
+    c.Series10 = addLine(c.Chart6, "Series10", platform::kDarkGreen);
 
     // The chart is low: small faces leave room for a label per bar and for the axis titles.
     const chartstyle::BarChart aps = chartstyle::newBarChart(
         TabSheet2, QStringLiteral("Chart7"), QMargins(2, 0, 2, 5), Qt::Horizontal,
         QStringLiteral("Series9"), QStringLiteral("Series9Bars"), 0.7);
-    Chart7 = aps.view;
-    Series9 = static_cast<QHorizontalBarSeries*>(aps.series);
-    Series9Bars = aps.bars;
-    place(Chart7, {0, 344, 537, 129});
-    QChart* chart = Chart7->chart();
+    c.Chart7 = aps.view;
+    c.Series9 = static_cast<QHorizontalBarSeries*>(aps.series);
+    c.Series9Bars = aps.bars;
+    place(c.Chart7, {0, 344, 537, 129});
+    QChart* chart = c.Chart7->chart();
     bindText(chart, "Statistic", QT_TRANSLATE_NOOP("Statistic", "APS Per AllTime"));
     chart->setTitleFont(pixelFont(10, FontStyle::Bold));
     chartstyle::setGradientBackground(chart, GradientFrom::Centre);
-    Series9->setName(QStringLiteral("Series9"));
-    Series9->setLabelsVisible(true);
-    Series9->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    Series9->setLabelsFormat(QStringLiteral("@value"));
-    Series9Bars->setColor(kRed);
-    Series9Bars->setLabelColor(kBlack);
-    Series9Bars->setLabelFont(pixelFont(10, FontStyle::Bold));
+    c.Series9->setName(QStringLiteral("Series9"));
+    c.Series9->setLabelsVisible(true);
+    c.Series9->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    c.Series9->setLabelsFormat(QStringLiteral("@value"));
+    c.Series9Bars->setColor(kRed);
+    c.Series9Bars->setLabelColor(kBlack);
+    c.Series9Bars->setLabelFont(pixelFont(10, FontStyle::Bold));
     // Each bar shaded across its thickness, light at the top to dark at the bottom.
     QLinearGradient shade(0, 0, 0, 1);
     shade.setCoordinateMode(QGradient::ObjectBoundingMode);
     shade.setColorAt(0, platform::kLightRed);
     shade.setColorAt(0.45, kRed);
     shade.setColorAt(1, platform::kDarkRed);
-    Series9Bars->setBrush(QBrush(shade));
-    Series9Bars->setPen(QPen(platform::kDarkRed, 1));
+    c.Series9Bars->setBrush(QBrush(shade));
+    c.Series9Bars->setPen(QPen(platform::kDarkRed, 1));
     QValueAxis* bottom =
         chartstyle::addFittedAxis(chart, Qt::AlignBottom, pixelFont(9), pixelFont(9));
     bindAxisTitle(bottom, QT_TRANSLATE_NOOP("Statistic", "Time(second)"));
@@ -495,44 +525,65 @@ void TFStatistic::buildActionTab() {
     narrow.setStretch(QFont::Condensed);
     QValueAxis* left = chartstyle::addFittedAxis(chart, Qt::AlignLeft, pixelFont(9), narrow);
     bindAxisTitle(left, QT_TRANSLATE_NOOP("Statistic", "ActionPerSecond"));
-    Series9->attachAxis(bottom);
-    Series9->attachAxis(left);
+    c.Series9->attachAxis(bottom);
+    c.Series9->attachAxis(left);
     connect(chart, &QChart::plotAreaChanged, this,
-            [this] { fitBarLabels(Chart7, Series9, Series9Bars); });
+            [this] { fitBarLabels(charts_.Chart7, charts_.Series9, charts_.Series9Bars); });
 }
 
-void TFStatistic::buildLineTab(const LineTabNames& n, const LineTab& t) {
-    t.sheet = addSheet(n.sheet, n.caption);
-    t.memo = platform::placed(new LineMemo(t.sheet), n.memo, {0, 0, 97, 481});
-    setColours(t.memo, kBlack, kWhite);
-    t.memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+void TFStatistic::buildLineTab(LineTab tab) {
+    const LineTabNames& n = kLineTabs[int(tab)];
+    QWidget* sheet = addSheet(n.sheet, n.caption);
+    auto* memo = platform::placed(new LineMemo(sheet), n.memo, {0, 0, 97, 481});
+    setColours(memo, kBlack, kWhite);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (tab == LineTab::Capturing) {
+        TabSheet3 = sheet;
+        Memo1 = memo;
+    } else {
+        TabSheet4 = sheet;
+        Memo2 = memo;
+        Memo2->setReadOnly(true);
+        Memo2->setPlainText(QCoreApplication::translate("Statistic", kReactionCaption));
+    }
+    makeWhenShown(
+        sheet, [this, sheet, tab] { makeLineCharts(sheet, tab); },
+        [this, tab] { tab == LineTab::Capturing ? fillCapturingCharts() : fillReactionCharts(); });
+}
 
-    t.chart =
-        newLineChart(t.sheet, n.chart, n.title, nullptr, GradientFrom::Left, {96, 0, 441, 241});
-    t.series = addLine(t.chart, n.series, kRed);
-    t.changesChart = newLineChart(t.sheet, n.changesChart, n.changesTitle, nullptr,
+TFStatistic::LineCharts TFStatistic::lineCharts(LineTab tab) {
+    Charts& c = charts_;
+    if (tab == LineTab::Capturing) return {c.Chart2, c.Series2, c.Chart3, c.Series3, c.Series6};
+    return {c.Chart4, c.Series4, c.Chart5, c.Series5, c.Series7};
+}
+
+void TFStatistic::makeLineCharts(QWidget* sheet, LineTab tab) {
+    const LineTabNames& n = kLineTabs[int(tab)];
+    const LineCharts c = lineCharts(tab);
+    c.chart = newLineChart(sheet, n.chart, n.title, nullptr, GradientFrom::Left, {96, 0, 441, 241});
+    c.series = addLine(c.chart, n.series, kRed);
+    c.changesChart = newLineChart(sheet, n.changesChart, n.changesTitle, nullptr,
                                   GradientFrom::Left, {96, 240, 441, 233});
-    t.changes = addLine(t.changesChart, n.changes, kRed);
-    t.zeroLine = addLine(t.changesChart, n.zeroLine, platform::kDarkGreen);
+    c.changes = addLine(c.changesChart, n.changes, kRed);
+    c.zeroLine = addLine(c.changesChart, n.zeroLine, platform::kDarkGreen);
+    if (tab == LineTab::Capturing) c.changes->setName(QStringLiteral("Series3x"));
 }
 
-void TFStatistic::buildCapturingTab() {
-    buildLineTab(
-        {"TabSheet3", QT_TRANSLATE_NOOP("Statistic", "Capturing"), "Memo1", "Chart2",
-         QT_TRANSLATE_NOOP("Statistic", "CapturedPer(10)Second"), "Series2", "Chart3",
-         QT_TRANSLATE_NOOP("Statistic", "Dynamic of CapturedPer(10)Second"), "Series3", "Series6"},
-        {TabSheet3, Memo1, Chart2, Series2, Chart3, Series3, Series6});
-    Series3->setName(QStringLiteral("Series3x"));
+void TFStatistic::makeWhenShown(QWidget* sheet, std::function<void()> make,
+                                std::function<void()> fill) {
+    lazyCharts_.push_back(new platform::LazyInsides(sheet, [sheet, make, fill] {
+        make();
+        // On a sheet laid out already, kept inside it as its resize did for what it held then.
+        if (!sheet->testAttribute(Qt::WA_PendingResizeEvent)) platform::keepInside(sheet);
+        // Every chart of the window can be saved as a picture.
+        platform::addSavePictureMenus(sheet);
+        fill();
+    }));
 }
 
-void TFStatistic::buildReactionTab() {
-    buildLineTab(
-        {"TabSheet4", QT_TRANSLATE_NOOP("Statistic", "Reaction"), "Memo2", "Chart4",
-         QT_TRANSLATE_NOOP("Statistic", "ReactionPer(10)Second"), "Series4", "Chart5",
-         QT_TRANSLATE_NOOP("Statistic", "Dynamic of ReactionPer(10)Second"), "Series5", "Series7"},
-        {TabSheet4, Memo2, Chart4, Series4, Chart5, Series5, Series7});
-    Memo2->setReadOnly(true);
-    Memo2->setPlainText(QCoreApplication::translate("Statistic", kReactionCaption));
+const TFStatistic::Charts& TFStatistic::charts() {
+    for (platform::LazyInsides* lazy : lazyCharts_) lazy->build();
+    return charts_;
 }
 
 void TFStatistic::buildHelpTab() {
@@ -568,7 +619,12 @@ void TFStatistic::showFigures(const evaluation::GameFigures& f) {
     showAccuracy(f);
     showCaptureRate(f);
     showReaction(f);
-    showActionRate(f);
+    EditAccureDynamic->setText(QString::number(f.actionRate.perSlot.dynamic));
+    // The charts show it now where they are made, else when they are.
+    figures_ = f;
+    fillActionCharts();
+    fillCapturingCharts();
+    fillReactionCharts();
 }
 
 void TFStatistic::showAccuracy(const evaluation::GameFigures& f) {
@@ -584,8 +640,6 @@ void TFStatistic::showCaptureRate(const evaluation::GameFigures& f) {
     setBar(ProgressBarNONcaptured, c.rate.rest);
     Editcaptured->setText(QString::number(c.rate.part));
     EditNONcaptured->setText(QString::number(c.rate.rest));
-    fillLineChart(Chart2, {{Series2, &c.perSlot.counts}});
-    fillLineChart(Chart3, {{Series3, &c.perSlot.changes}, {Series6, &c.perSlot.zeroLine}});
     EditCaptureDynamic->setText(QString::number(c.perSlot.dynamic));
 }
 
@@ -597,17 +651,32 @@ void TFStatistic::showReaction(const evaluation::GameFigures& f) {
     EditreactionA->setText(QString::number(r.absolute));
     STTPoint->setText(QString::number(r.totalPoint));
     STTPoint->resize(std::max(19, STTPoint->sizeHint().width()), 36);
-    fillLineChart(Chart4, {{Series4, &r.series4}});
-    fillLineChart(Chart5, {{Series5, &r.series5}, {Series7, &r.series7}});
     EditeactionDynamic->setText(QString::number(r.dynamic));
 }
 
-void TFStatistic::showActionRate(const evaluation::GameFigures& f) {
-    const evaluation::ActionRateFigures& a = f.actionRate;
-    Chart1->chart()->setAnimationOptions(QChart::NoAnimation);
-    fillLineChart(Chart1, {{Series1, &a.perSlot.counts}});
-    fillLineChart(Chart6, {{Series8, &a.perSlot.changes}, {Series10, &a.perSlot.zeroLine}});
-    EditAccureDynamic->setText(QString::number(a.perSlot.dynamic));
+void TFStatistic::fillCapturingCharts() {
+    if (!figures_ || !charts_.Chart2) return;
+    const Charts& c = charts_;
+    const evaluation::SlotSeries& perSlot = figures_->captureRate.perSlot;
+    fillLineChart(c.Chart2, {{c.Series2, &perSlot.counts}});
+    fillLineChart(c.Chart3, {{c.Series3, &perSlot.changes}, {c.Series6, &perSlot.zeroLine}});
+}
+
+void TFStatistic::fillReactionCharts() {
+    if (!figures_ || !charts_.Chart4) return;
+    const Charts& c = charts_;
+    const evaluation::ReactionFigures& r = figures_->reaction;
+    fillLineChart(c.Chart4, {{c.Series4, &r.series4}});
+    fillLineChart(c.Chart5, {{c.Series5, &r.series5}, {c.Series7, &r.series7}});
+}
+
+void TFStatistic::fillActionCharts() {
+    if (!figures_ || !charts_.Chart1) return;
+    const Charts& c = charts_;
+    const evaluation::ActionRateFigures& a = figures_->actionRate;
+    c.Chart1->chart()->setAnimationOptions(QChart::NoAnimation);
+    fillLineChart(c.Chart1, {{c.Series1, &a.perSlot.counts}});
+    fillLineChart(c.Chart6, {{c.Series8, &a.perSlot.changes}, {c.Series10, &a.perSlot.zeroLine}});
 
     QList<qreal> bars;
     qint32 longest = 1;
@@ -615,14 +684,14 @@ void TFStatistic::showActionRate(const evaluation::GameFigures& f) {
         bars.append(a.bars.values[i]);
         longest = std::max(longest, a.bars.values[i]);
     }
-    Series9Bars->remove(0, Series9Bars->count());
-    Series9Bars->append(bars);
+    c.Series9Bars->remove(0, c.Series9Bars->count());
+    c.Series9Bars->append(bars);
     // The bar of cell i stands at i on the left axis, which labels plain values.
     const int count = std::max(1, int(bars.size()));
-    QValueAxis* left = valueAxis(Chart7, Qt::Vertical);
+    QValueAxis* left = valueAxis(c.Chart7, Qt::Vertical);
     left->setRange(-0.5, count - 0.5);
     left->setTickAnchor(0);
-    fitBarLabels(Chart7, Series9, Series9Bars);
+    fitBarLabels(c.Chart7, c.Series9, c.Series9Bars);
     // Room to the right of the longest bar for its value.
-    chartstyle::fitAxis(valueAxis(Chart7, Qt::Horizontal), 0, longest * 1.15, 10);
+    chartstyle::fitAxis(valueAxis(c.Chart7, Qt::Horizontal), 0, longest * 1.15, 10);
 }

@@ -12,15 +12,19 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <array>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "evaluation/ActionRate.h"
+#include "evaluation/GameFigures.h"
 #include "evaluation/ui/LineMemo.h"
 #include "game/GameState.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/LazyInsides.h"
 #include "platform/ui/Picture.h"
 
 namespace evaluation {
-struct GameFigures;
 struct GameAnalysis;
 }  // namespace evaluation
 namespace game {
@@ -93,36 +97,43 @@ public:
     QProgressBar* PBreactionAbsolute = nullptr;
     QPushButton* BReplay = nullptr;  // the replay of the game shown
 
-    // Tab "action/sec".
-    QChartView* Chart1 = nullptr;
-    QChartView* Chart6 = nullptr;
-    QChartView* Chart7 = nullptr;
-    QLineSeries* Series1 = nullptr;
-    QLineSeries* Series8 = nullptr;
-    QLineSeries* Series10 = nullptr;
-    QHorizontalBarSeries* Series9 = nullptr;
-    QBarSet* Series9Bars = nullptr;
-
-    // Tab "Capturing".
+    // The memos of the tabs "Capturing" and "Reaction".
     LineMemo* Memo1 = nullptr;
-    QChartView* Chart2 = nullptr;
-    QChartView* Chart3 = nullptr;
-    QLineSeries* Series2 = nullptr;
-    QLineSeries* Series3 = nullptr;
-    QLineSeries* Series6 = nullptr;
-
-    // Tab "Reaction".
     LineMemo* Memo2 = nullptr;
-    QChartView* Chart4 = nullptr;
-    QChartView* Chart5 = nullptr;
-    QLineSeries* Series4 = nullptr;
-    QLineSeries* Series5 = nullptr;
-    QLineSeries* Series7 = nullptr;
+
+    // The charts of the tabs "action/sec", "Capturing" and "Reaction", made the first time their
+    // tab is shown and filled then with the last game shown.
+    struct Charts {
+        // Tab "action/sec".
+        QChartView* Chart1 = nullptr;
+        QChartView* Chart6 = nullptr;
+        QChartView* Chart7 = nullptr;
+        QLineSeries* Series1 = nullptr;
+        QLineSeries* Series8 = nullptr;
+        QLineSeries* Series10 = nullptr;
+        QHorizontalBarSeries* Series9 = nullptr;
+        QBarSet* Series9Bars = nullptr;
+        // Tab "Capturing".
+        QChartView* Chart2 = nullptr;
+        QChartView* Chart3 = nullptr;
+        QLineSeries* Series2 = nullptr;
+        QLineSeries* Series3 = nullptr;
+        QLineSeries* Series6 = nullptr;
+        // Tab "Reaction".
+        QChartView* Chart4 = nullptr;
+        QChartView* Chart5 = nullptr;
+        QLineSeries* Series4 = nullptr;
+        QLineSeries* Series5 = nullptr;
+        QLineSeries* Series7 = nullptr;
+    };
+    // The charts of the three tabs as they show the last game: made first where they are not yet.
+    const Charts& charts();
 
     // Tab "Help".
     QPlainTextEdit* Memo4 = nullptr;
 
-    // Tabs "Waves", "Reactions" and "Map", after the five.
+    // Tabs "Waves", "Reactions" and "Map", after the five; the first two make their insides when
+    // first shown.
     WavesTab* TabWaves = nullptr;
     ReactionsTab* TabReactions = nullptr;
     FieldMapView* TabMap = nullptr;
@@ -139,32 +150,23 @@ protected:
 private:
     void buildMainTab();
     void buildActionTab();
-    void buildCapturingTab();
-    void buildReactionTab();
     // The tabs Capturing and Reaction: a memo of the game's lines on the left, and on the right
-    // a chart of a figure per slot over a chart of its changes with their zero line.
-    struct LineTabNames {
-        const char* sheet;
-        const char* caption;  // this and the titles: the sources of their translations
-        const char* memo;
-        const char* chart;
-        const char* title;
-        const char* series;
-        const char* changesChart;
-        const char* changesTitle;
-        const char* changes;
-        const char* zeroLine;
-    };
-    struct LineTab {
-        QWidget*& sheet;
-        LineMemo*& memo;
+    // a chart of a figure per slot over a chart of its changes with their zero line. The sheet
+    // and its memo are made at once, the charts when the sheet is first shown.
+    enum class LineTab { Capturing, Reaction };
+    void buildLineTab(LineTab tab);
+    struct LineCharts {
         QChartView*& chart;
         QLineSeries*& series;
         QChartView*& changesChart;
         QLineSeries*& changes;
         QLineSeries*& zeroLine;
     };
-    void buildLineTab(const LineTabNames& names, const LineTab& tab);
+    LineCharts lineCharts(LineTab tab);
+    void makeLineCharts(QWidget* sheet, LineTab tab);
+    void makeActionCharts();
+    // Makes the sheet's charts the first time it is shown, or when charts() asks for them.
+    void makeWhenShown(QWidget* sheet, std::function<void()> make, std::function<void()> fill);
     void buildHelpTab();
     void buildAnalysisTabs();
     void retranslateAnalysisTabs();
@@ -177,7 +179,14 @@ private:
     void showAccuracy(const evaluation::GameFigures& f);
     void showCaptureRate(const evaluation::GameFigures& f);
     void showReaction(const evaluation::GameFigures& f);
-    void showActionRate(const evaluation::GameFigures& f);
+    // The charts of each tab, from the figures shown last (none before the first game).
+    void fillActionCharts();
+    void fillCapturingCharts();
+    void fillReactionCharts();
+
+    Charts charts_;
+    std::vector<platform::LazyInsides*> lazyCharts_;  // one for each of the three tabs
+    std::optional<evaluation::GameFigures> figures_;
 };
 
 extern TFStatistic* FStatistic;

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "evaluation/ui/AnalysisChart.h"
+#include "platform/ui/ChartPicture.h"
 #include "platform/ui/ChartStyle.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/FigureTable.h"
@@ -48,10 +49,19 @@ void showRow(QTableWidget* table, int row, const evaluation::WaveRow& w, const Q
 
 }  // namespace
 
-WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
+WavesTab::WavesTab(QWidget* parent)
+    : QWidget(parent), lazy_(new platform::LazyInsides(this, [this] { make(); })) {
     setObjectName(QStringLiteral("TabWaves"));
     platform::setColours(this, platform::kWhite, platform::kBlack);
+}
 
+const WavesTab::Insides& WavesTab::built() {
+    lazy_->build();
+    return in_;
+}
+
+void WavesTab::make() {
+    QTableWidget*& WaveTable = in_.WaveTable;
     WaveTable = platform::newFigureTable(
         this, QStringLiteral("WaveTable"), "Statistic",
         {QT_TRANSLATE_NOOP("Statistic", "Волна"), QT_TRANSLATE_NOOP("Statistic", "Появления"),
@@ -75,6 +85,8 @@ WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
     }
     showRow(WaveTable, evaluation::kWaveCount, none.whole, kLime);
 
+    QChartView*& WaveChart = in_.WaveChart;
+    QBarSet*& CaptureShareBars = in_.CaptureShareBars;
     const chartstyle::BarChart shares = chartstyle::newBarChart(
         this, QStringLiteral("WaveChart"), QMargins(2, 0, 2, 0), Qt::Vertical,
         QStringLiteral("CaptureShareSeries"), QStringLiteral("CaptureShareBars"), 0.6);
@@ -100,10 +112,11 @@ WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
     QValueAxis* ms = chartstyle::addFittedAxis(
         chart, Qt::AlignRight, pixelFont(10), pixelFont(10, FontStyle::Bold), QStringLiteral("мс"));
     bindText(ms, "Statistic", QT_TRANSLATE_NOOP("Statistic", "мс"));
-    reactionAxis_ = ms;
+    in_.reactionAxis = ms;
     bars->attachAxis(waves);
     bars->attachAxis(percent);
 
+    QLineSeries*& MedianLine = in_.MedianLine;
     MedianLine = chartstyle::addLineSeries(chart, QStringLiteral("MedianLine"), QString(),
                                            platform::kRed, nullptr, ms, 2);
     bindText(MedianLine, "Statistic", QT_TRANSLATE_NOOP("Statistic", "медиана реакции, мс"));
@@ -116,27 +129,38 @@ WavesTab::WavesTab(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(0);
     layout->addWidget(WaveTable);
     layout->addWidget(WaveChart, 1);
+    // Every chart of the window can be saved as a picture.
+    platform::addSavePictureMenus(this);
     retranslate();
+    if (analysed_) showWaves();
 }
 
 void WavesTab::retranslate() {
-    CaptureShareBars->setLabel(QCoreApplication::translate("Statistic", "захвачено, %"));
-    WaveTable->item(evaluation::kWaveCount, Wave)->setText(wholeGame());
+    if (!lazy_->isBuilt()) return;  // made in the language of the moment
+    in_.CaptureShareBars->setLabel(QCoreApplication::translate("Statistic", "захвачено, %"));
+    in_.WaveTable->item(evaluation::kWaveCount, Wave)->setText(wholeGame());
 }
 
 void WavesTab::showAnalysis(const evaluation::GameAnalysis& analysis) {
+    waves_ = analysis.waves;
+    whole_ = analysis.whole;
+    analysed_ = true;
+    if (lazy_->isBuilt()) showWaves();
+}
+
+void WavesTab::showWaves() {
     QList<QPointF> medians;
     qint32 slowest = 1;
     for (int i = 0; i < evaluation::kWaveCount; ++i) {
-        const evaluation::WaveRow& w = analysis.waves[size_t(i)];
-        showRow(WaveTable, i, w, kAqua);
-        CaptureShareBars->replace(i, w.captureShare);
+        const evaluation::WaveRow& w = waves_[size_t(i)];
+        showRow(in_.WaveTable, i, w, kAqua);
+        in_.CaptureShareBars->replace(i, w.captureShare);
         if (w.captures > 0) {
             medians.append(QPointF(i, w.medianReactionMs));
             slowest = std::max(slowest, w.medianReactionMs);
         }
     }
-    showRow(WaveTable, evaluation::kWaveCount, analysis.whole, kLime);
-    MedianLine->replace(medians);
-    chartstyle::fitAxis(reactionAxis_, 0, slowest * 1.1, 6);
+    showRow(in_.WaveTable, evaluation::kWaveCount, whole_, kLime);
+    in_.MedianLine->replace(medians);
+    chartstyle::fitAxis(in_.reactionAxis, 0, slowest * 1.1, 6);
 }

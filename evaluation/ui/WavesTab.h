@@ -6,8 +6,10 @@
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QWidget>
+#include <array>
 
 #include "evaluation/GameAnalysis.h"
+#include "platform/ui/LazyInsides.h"
 
 // The tab "Waves" of the statistics window: what happened in each of the eight waves of the last
 // game, as a table (with the whole game as its last row) and as a chart of the captured share
@@ -15,6 +17,7 @@
 class WavesTab : public QWidget {
     Q_OBJECT
 public:
+    // Its table and chart are made the first time they are needed.
     explicit WavesTab(QWidget* parent = nullptr);
 
     void showAnalysis(const evaluation::GameAnalysis& analysis);
@@ -24,11 +27,24 @@ public:
     // Columns of the table; rows 0..7 are the waves, row 8 the whole game.
     enum Column { Wave, Appearances, Captures, Misses, CaptureShare, MedianReaction, Columns };
 
-    QTableWidget* WaveTable = nullptr;
-    QChartView* WaveChart = nullptr;
-    QBarSet* CaptureShareBars = nullptr;  // one bar per wave, in percent
-    QLineSeries* MedianLine = nullptr;    // at x = wave - 1, only waves with captures
+    struct Insides {
+        QTableWidget* WaveTable = nullptr;
+        QChartView* WaveChart = nullptr;
+        QBarSet* CaptureShareBars = nullptr;  // one bar per wave, in percent
+        QLineSeries* MedianLine = nullptr;    // at x = wave - 1, only waves with captures
+        QValueAxis* reactionAxis = nullptr;   // of the median line, on the right
+    };
+    // The table and the chart as they show the last analysis: made first if they are not yet.
+    const Insides& built();
 
 private:
-    QValueAxis* reactionAxis_ = nullptr;  // of the median line, on the right
+    void make();
+    void showWaves();
+
+    platform::LazyInsides* lazy_;
+    Insides in_;
+    // The analysis shown last, kept until there is a table to show it.
+    std::array<evaluation::WaveRow, evaluation::kWaveCount> waves_{};
+    evaluation::WaveRow whole_;
+    bool analysed_ = false;
 };

@@ -58,7 +58,7 @@ private slots:
         QVERIFY(analysis.whole.captures > 100);
         QVERIFY(analysis.whole.misses > 5);
 
-        const QTableWidget* waves = FStatistic->TabWaves->WaveTable;
+        const QTableWidget* waves = FStatistic->TabWaves->built().WaveTable;
         for (int i = 0; i <= evaluation::kWaveCount; ++i) {
             const evaluation::WaveRow& row =
                 i < evaluation::kWaveCount ? analysis.waves[size_t(i)] : analysis.whole;
@@ -66,12 +66,12 @@ private slots:
                      QString::number(row.captures));
             QCOMPARE(platform::figureAt(waves, i, WavesTab::Misses), QString::number(row.misses));
         }
-        const QBarSet* bars = FStatistic->TabReactions->HistogramBars;
+        const QBarSet* bars = FStatistic->TabReactions->built().HistogramBars;
         QCOMPARE(bars->count(), qsizetype(analysis.reactions.bins.size()));
         qreal charted = 0;
         for (int i = 0; i < bars->count(); ++i) charted += bars->at(i);
         QCOMPARE(charted, qreal(analysis.whole.captures));
-        QCOMPARE(FStatistic->TabReactions->MedianLine->at(0).x(),
+        QCOMPARE(FStatistic->TabReactions->built().MedianLine->at(0).x(),
                  qreal(analysis.reactions.medianMs));
         QCOMPARE(FStatistic->TabMap->dots().size(), events.captures.size());
         QCOMPARE(FStatistic->TabMap->crosses().size(), events.misses.size());

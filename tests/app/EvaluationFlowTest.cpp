@@ -131,31 +131,32 @@ struct ScriptedPlayer {
         const evaluation::CaptureRateFigures& rate = expected.captureRate;
         QCOMPARE(FStatistic->Editcaptured->text(), QString::number(rate.rate.part));
         QCOMPARE(FStatistic->EditNONcaptured->text(), QString::number(rate.rate.rest));
-        QCOMPARE(valuesOf(FStatistic->Series2), valuesOf(rate.perSlot.counts));
-        QCOMPARE(valuesOf(FStatistic->Series3), valuesOf(rate.perSlot.changes));
+        const TFStatistic::Charts& c = FStatistic->charts();
+        QCOMPARE(valuesOf(c.Series2), valuesOf(rate.perSlot.counts));
+        QCOMPARE(valuesOf(c.Series3), valuesOf(rate.perSlot.changes));
         QCOMPARE(FStatistic->EditCaptureDynamic->text(), QString::number(rate.perSlot.dynamic));
 
         const evaluation::ReactionFigures& reaction = expected.reaction;
         QCOMPARE(FStatistic->Editreaction->text(), QString::number(reaction.reaction));
         QCOMPARE(FStatistic->EditreactionA->text(), QString::number(reaction.absolute));
         QCOMPARE(FStatistic->STTPoint->text(), QString::number(reaction.totalPoint));
-        QCOMPARE(valuesOf(FStatistic->Series4), valuesOf(reaction.series4));
-        QCOMPARE(valuesOf(FStatistic->Series5), valuesOf(reaction.series5));
+        QCOMPARE(valuesOf(c.Series4), valuesOf(reaction.series4));
+        QCOMPARE(valuesOf(c.Series5), valuesOf(reaction.series5));
         QCOMPARE(FStatistic->EditeactionDynamic->text(), QString::number(reaction.dynamic));
 
         const evaluation::ActionRateFigures& action = expected.actionRate;
-        QCOMPARE(valuesOf(FStatistic->Series1), valuesOf(action.perSlot.counts));
-        QCOMPARE(valuesOf(FStatistic->Series8), valuesOf(action.perSlot.changes));
+        QCOMPARE(valuesOf(c.Series1), valuesOf(action.perSlot.counts));
+        QCOMPARE(valuesOf(c.Series8), valuesOf(action.perSlot.changes));
         QCOMPARE(FStatistic->EditAccureDynamic->text(), QString::number(action.perSlot.dynamic));
-        QCOMPARE(FStatistic->Series9Bars->count(), action.ActionHistogramLength);
+        QCOMPARE(c.Series9Bars->count(), action.ActionHistogramLength);
 
         // Every capture falls into one slot of each slot chart; each has a reaction point.
-        QCOMPARE(sumOf(FStatistic->Series1), captures);
-        QCOMPARE(sumOf(FStatistic->Series2), captures);
-        QCOMPARE(FStatistic->Series4->count(), captures + 1);
-        QCOMPARE(FStatistic->Series5->count(), captures);
+        QCOMPARE(sumOf(c.Series1), captures);
+        QCOMPARE(sumOf(c.Series2), captures);
+        QCOMPARE(c.Series4->count(), captures + 1);
+        QCOMPARE(c.Series5->count(), captures);
         const auto& h = action.ActionHistogram;
-        QCOMPARE(std::accumulate(h.begin(), h.end(), 0), FStatistic->Series1->count() - 1);
+        QCOMPARE(std::accumulate(h.begin(), h.end(), 0), c.Series1->count() - 1);
     }
 };
 

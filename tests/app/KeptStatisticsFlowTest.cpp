@@ -51,20 +51,22 @@ Shown shownBy(TFStatistic* w) {
     for (QProgressBar* b : {w->ProgressBarIN, w->ProgressBarOut, w->ProgressBarcaptured,
                             w->ProgressBarNONcaptured, w->PBreaction, w->PBreactionAbsolute})
         s.bars << b->value();
-    for (QLineSeries* l : {w->Series1, w->Series2, w->Series3, w->Series4, w->Series5, w->Series6,
-                           w->Series7, w->Series8, w->Series10})
+    const TFStatistic::Charts& c = w->charts();
+    for (QLineSeries* l : {c.Series1, c.Series2, c.Series3, c.Series4, c.Series5, c.Series6,
+                           c.Series7, c.Series8, c.Series10})
         s.series << valuesOf(l);
-    s.series << valuesOf(w->Series9Bars);
+    s.series << valuesOf(c.Series9Bars);
     // The lines of this game: the session's memo also holds the start times of its games.
     const QStringList memo = w->Memo1->lines();
     s.clickTimes = memo.mid(memo.lastIndexOf(QStringLiteral("Время кликов:")));
     s.reactions = w->Memo2->lines();
-    const QTableWidget* table = w->TabWaves->WaveTable;
+    const QTableWidget* table = w->TabWaves->built().WaveTable;
     for (int r = 0; r < table->rowCount(); ++r)
         for (int c = 0; c < table->columnCount(); ++c) s.waves << platform::figureAt(table, r, c);
-    s.spread = valuesOf(w->TabReactions->HistogramBars);
-    for (QLineSeries* l : {w->TabReactions->P10Line, w->TabReactions->MedianLine,
-                           w->TabReactions->P90Line, w->TabReactions->SlowestLine})
+    const ReactionsTab::Insides& reactions = w->TabReactions->built();
+    s.spread = valuesOf(reactions.HistogramBars);
+    for (QLineSeries* l :
+         {reactions.P10Line, reactions.MedianLine, reactions.P90Line, reactions.SlowestLine})
         s.spreadMarks << l->name();
     w->PageControl1->setCurrentWidget(w->TabMap);
     s.map = w->TabMap->grab().toImage();
@@ -156,7 +158,7 @@ private slots:
                  (QStringList{"70", "30", "60", "40", "50", "40", "1", "2", "3", "115"}));
         QCOMPARE(s.bars, (QList<int>{70, 30, 60, 40, 50, 40}));
         QCOMPARE(s.series.last(), (QList<qreal>{0, 4, 3}));
-        QVERIFY(FKeptStatistic->Series4->points().isEmpty());
+        QVERIFY(FKeptStatistic->charts().Series4->points().isEmpty());
         QCOMPARE(s.clickTimes, QStringList{"Время кликов:"});
         QCOMPARE(s.reactions, QStringList{"Задержка"});
         for (QLabel* note : FKeptStatistic->LDetailsNotKept) {

@@ -88,10 +88,34 @@ private slots:
         QVERIFY(analysis_.whole.misses > 10);
     }
 
+    // The insides of the tabs Waves and Reactions are made the first time the tab is shown,
+    // showing the game shown before.
+    void analysisTabsAreMadeWhenFirstShown() {
+        TFStatistic w;
+        w.ShowGameAnalysis(played_.events, analysis_);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.TabWaves->findChild<QTableWidget*>());
+        QVERIFY(!w.TabReactions->findChild<QChartView*>());
+        w.PageControl1->setCurrentWidget(w.TabWaves);
+        auto* table = w.TabWaves->findChild<QTableWidget*>(QStringLiteral("WaveTable"));
+        QVERIFY(table);
+        QVERIFY(table->isVisible());
+        QCOMPARE(shownRow(table, 8), rowTexts(analysis_.whole));
+        QVERIFY(!w.TabReactions->findChild<QChartView*>());
+        w.PageControl1->setCurrentWidget(w.TabReactions);
+        auto* chart = w.TabReactions->findChild<QChartView*>(QStringLiteral("ReactionChart"));
+        QVERIFY(chart);
+        QVERIFY(chart->isVisible());
+        QCOMPARE(w.TabReactions->built().ReactionChart, chart);
+        QCOMPARE(w.TabReactions->built().HistogramBars->count(),
+                 qsizetype(analysis_.reactions.bins.size()));
+    }
+
     void wavesShowEveryWave() {
         TFStatistic w;
         w.ShowGameAnalysis(played_.events, analysis_);
-        const WavesTab& t = *w.TabWaves;
+        const WavesTab::Insides& t = w.TabWaves->built();
         QCOMPARE(t.WaveTable->rowCount(), 9);
         QList<qreal> shares;
         QList<QPointF> medians;
@@ -115,7 +139,7 @@ private slots:
     void reactionsShowTheSpread() {
         TFStatistic w;
         w.ShowGameAnalysis(played_.events, analysis_);
-        const ReactionsTab& t = *w.TabReactions;
+        const ReactionsTab::Insides& t = w.TabReactions->built();
         const evaluation::ReactionSpread& s = analysis_.reactions;
         QList<qreal> bins;
         for (qint32 n : s.bins) bins << n;
@@ -186,12 +210,13 @@ private slots:
         none.appearances = played_.events.appearances;
         const evaluation::GameAnalysis empty = evaluation::analyseGame(none);
         w.ShowGameAnalysis(none, empty);
-        QCOMPARE(shownRow(w.TabWaves->WaveTable, 8),
+        QCOMPARE(shownRow(w.TabWaves->built().WaveTable, 8),
                  (QStringList{"все", "288", "0", "0", "0.0", "-"}));
-        QVERIFY(w.TabWaves->MedianLine->points().isEmpty());
-        QCOMPARE(w.TabReactions->HistogramBars->count(), 0);
-        for (QLineSeries* line : {w.TabReactions->P10Line, w.TabReactions->MedianLine,
-                                  w.TabReactions->P90Line, w.TabReactions->SlowestLine})
+        QVERIFY(w.TabWaves->built().MedianLine->points().isEmpty());
+        const ReactionsTab::Insides& reactions = w.TabReactions->built();
+        QCOMPARE(reactions.HistogramBars->count(), 0);
+        for (QLineSeries* line :
+             {reactions.P10Line, reactions.MedianLine, reactions.P90Line, reactions.SlowestLine})
             QCOMPARE(line->count(), 0);
         QVERIFY(w.TabMap->dots().empty());
         QVERIFY(w.TabMap->crosses().empty());
@@ -206,6 +231,9 @@ private slots:
         w.ShowGameAnalysis(played_.events, analysis_);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.charts();
+        w.TabWaves->built();
+        w.TabReactions->built();
         const QList<QWidget*> all = pictures(w);
         QCOMPARE(all.size(), 7 + 2 + 1);
         for (QWidget* widget : all) {
@@ -239,16 +267,17 @@ private slots:
         w.show();
         w.PageControl1->setCurrentWidget(w.TabSheet2);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QList<QAction*> menu = w.Chart1->actions();
+        QChartView* zooming = w.charts().Chart1;
+        const QList<QAction*> menu = zooming->actions();
         QCOMPARE(menu.size(), 2);
         QCOMPARE(menu[0]->text(), QStringLiteral("Вернуть масштаб"));
         QCOMPARE(menu[1]->objectName(), QStringLiteral("SavePicture"));
-        w.Chart1->chart()->zoomIn(QRectF(50, 20, 100, 60));
-        QVERIFY(w.Chart1->chart()->isZoomed());
+        zooming->chart()->zoomIn(QRectF(50, 20, 100, 60));
+        QVERIFY(zooming->chart()->isZoomed());
         menu[0]->trigger();
-        QVERIFY(!w.Chart1->chart()->isZoomed());
+        QVERIFY(!zooming->chart()->isZoomed());
         // Charts that do not zoom have the picture alone.
-        QCOMPARE(w.Chart2->actions().size(), 1);
+        QCOMPARE(w.charts().Chart2->actions().size(), 1);
     }
 
     // A folder that cannot hold the file: one message naming it, nothing left behind; a
@@ -260,7 +289,7 @@ private slots:
         platform::ErrorRecorder errors;
         TFStatistic w;
         w.ShowGameAnalysis(played_.events, analysis_);
-        auto* save = w.TabReactions->ReactionChart->findChild<QAction*>("SavePicture");
+        auto* save = w.TabReactions->built().ReactionChart->findChild<QAction*>("SavePicture");
         QVERIFY(save);
         const QString path = notAFolder + QStringLiteral("/Spread.png");
         {

@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
 
 #include "evaluation/GameAnalysis.h"
 #include "evaluation/GameFigures.h"
@@ -48,12 +49,15 @@ bool hasLetters(const QString& s) {
 // What the window shows, and what it shows beyond the controls' own texts: the hint of a
 // table's caption, the legends' bar labels and the charts' menus.
 QList<VisibleText> shownTexts(TFStatistic& w) {
+    // All of it made: the charts and the insides of the analysis tabs.
+    w.charts();
+    const WavesTab::Insides& waves = w.TabWaves->built();
+    const ReactionsTab::Insides& reactions = w.TabReactions->built();
     QList<VisibleText> texts = visibleTexts(&w);
-    const QTableWidget* table = w.TabWaves->WaveTable;
     texts.append({QStringLiteral("WaveTable caption hint"),
-                  table->horizontalHeaderItem(WavesTab::MedianReaction)->toolTip()});
-    texts.append({QStringLiteral("CaptureShareBars"), w.TabWaves->CaptureShareBars->label()});
-    texts.append({QStringLiteral("HistogramBars"), w.TabReactions->HistogramBars->label()});
+                  waves.WaveTable->horizontalHeaderItem(WavesTab::MedianReaction)->toolTip()});
+    texts.append({QStringLiteral("CaptureShareBars"), waves.CaptureShareBars->label()});
+    texts.append({QStringLiteral("HistogramBars"), reactions.HistogramBars->label()});
     for (const QAction* a : w.findChildren<QAction*>())
         if (a->parent() != &w)
             texts.append({a->parent()->objectName() + u' ' + a->objectName(), a->text()});
@@ -137,6 +141,30 @@ private slots:
         QCOMPARE(back.size(), russian.size());
         for (qsizetype i = 0; i < back.size(); ++i) QCOMPARE(back[i].text, russian[i].text);
         QCOMPARE(stretches(labels), faces);  // and in the faces they had
+    }
+
+    // What is first made after a change of language is made in the new language, as what was
+    // made before shows it then.
+    void madeAfterTheChangeInTheNewLanguage() {
+        TFStatistic madeBefore;
+        shownTexts(madeBefore);
+        TFStatistic madeAfter;
+        madeAfter.showFigures(evaluation::evaluateFigures(played_.state));
+        madeBefore.showFigures(evaluation::evaluateFigures(played_.state));
+        English english;
+        const QList<VisibleText> changed = shownTexts(madeBefore);
+        const QList<VisibleText> made = shownTexts(madeAfter);
+        QCOMPARE(made.size(), changed.size());
+        for (qsizetype i = 0; i < made.size(); ++i) {
+            QCOMPARE(made[i].where, changed[i].where);
+            QCOMPARE(made[i].text, changed[i].text);
+        }
+        // The charts made after the change among them.
+        const auto title = std::find_if(made.begin(), made.end(), [](const VisibleText& t) {
+            return t.where.endsWith(QLatin1String("Chart1 chart title"));
+        });
+        QVERIFY(title != made.end());
+        QCOMPARE(title->text, QStringLiteral("EN:ActionPerSecond"));
     }
 
     // A game shown after the change writes its click times under a caption in the new language;

@@ -166,11 +166,12 @@ private slots:
         w.showFigures(evaluation::evaluateFigures(
             bars == 4 ? finishedGame(41000, {41030, 41035, 41050, 41070, 41100})
                       : gameWithTenBars()));
-        QCOMPARE(w.Series9Bars->count(), bars);
+        const TFStatistic::Charts& c = w.charts();
+        QCOMPARE(c.Series9Bars->count(), bars);
         showTab(w, w.TabSheet2);
-        QCOMPARE(w.Series9->isLabelsVisible(), valuesFit);
+        QCOMPARE(c.Series9->isLabelsVisible(), valuesFit);
 
-        const QList<QGraphicsTextItem*> texts = shownTexts(w.Chart7);
+        const QList<QGraphicsTextItem*> texts = shownTexts(c.Chart7);
         for (QGraphicsTextItem* a : texts)
             for (QGraphicsTextItem* b : texts) {
                 // The glyphs' own box, less the blank margin of the text item around them.
@@ -181,7 +182,7 @@ private slots:
                          qPrintable(a->toPlainText() + QStringLiteral(" / ") + b->toPlainText()));
             }
 
-        const QRectF plot = w.Chart7->chart()->plotArea();
+        const QRectF plot = c.Chart7->chart()->plotArea();
         QList<int> cells;
         for (QGraphicsTextItem* text : texts) {
             const QRectF r = text->sceneBoundingRect();

@@ -262,6 +262,7 @@ private slots:
         QFETCH(QStringList, series);
         QFETCH(QRect, place);
         TFStatistic w;
+        w.charts();
         auto* view = w.findChild<QChartView*>(chart);
         QVERIFY(view);
         QCOMPARE(view->property("designedGeometry").toRect(), place);
@@ -292,14 +293,15 @@ private slots:
 
     void seriesKindsAndColours() {
         TFStatistic w;
-        QCOMPARE(w.Series9->type(), QAbstractSeries::SeriesTypeHorizontalBar);
-        QCOMPARE(w.Series9->barSets(), QList<QBarSet*>{w.Series9Bars});
-        QVERIFY(w.Series9->isLabelsVisible());
-        QVERIFY(w.Series9Bars->brush().gradient());
-        QCOMPARE(w.Series3->name(), QStringLiteral("Series3x"));
-        for (QLineSeries* s : {w.Series1, w.Series2, w.Series3, w.Series4, w.Series5, w.Series8})
+        const TFStatistic::Charts& c = w.charts();
+        QCOMPARE(c.Series9->type(), QAbstractSeries::SeriesTypeHorizontalBar);
+        QCOMPARE(c.Series9->barSets(), QList<QBarSet*>{c.Series9Bars});
+        QVERIFY(c.Series9->isLabelsVisible());
+        QVERIFY(c.Series9Bars->brush().gradient());
+        QCOMPARE(c.Series3->name(), QStringLiteral("Series3x"));
+        for (QLineSeries* s : {c.Series1, c.Series2, c.Series3, c.Series4, c.Series5, c.Series8})
             QCOMPARE(s->color(), QColor(255, 0, 0));
-        for (QLineSeries* s : {w.Series6, w.Series7, w.Series10})
+        for (QLineSeries* s : {c.Series6, c.Series7, c.Series10})
             QCOMPARE(s->color(), QColor(0, 128, 0));
     }
 
@@ -320,6 +322,33 @@ private slots:
         QTEST(int(w.alphaBlendValue()), "level");
     }
 
+    // The charts of a tab are made the first time the tab is shown, also in a hidden window,
+    // each in its place and filled with the game shown before; the main tab is made at once.
+    void chartsAreMadeWhenTheirTabIsFirstShown() {
+        TFStatistic w;
+        QVERIFY(w.findChildren<QChartView*>().isEmpty());
+        const evaluation::GameFigures f = evaluation::evaluateFigures(exampleGame());
+        w.showFigures(f);
+        w.PageControl1->setCurrentWidget(w.TabSheet2);
+        QCOMPARE(w.findChildren<QChartView*>().size(), 3);
+        w.PageControl1->setCurrentWidget(w.TabSheet1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.findChildren<QChartView*>().size(), 3);
+
+        w.PageControl1->setCurrentWidget(w.TabSheet3);
+        auto* chart = w.TabSheet3->findChild<QChartView*>(QStringLiteral("Chart3"));
+        QVERIFY(chart);
+        QVERIFY(chart->isVisible());
+        QCOMPARE(chart->geometry(), QRect(96, 240, 441, 233) & w.TabSheet3->rect());
+        QCOMPARE(w.findChildren<QChartView*>().size(), 5);
+        const TFStatistic::Charts& c = w.charts();
+        QCOMPARE(c.Chart3, chart);
+        checkSeries(c.Series3, f.captureRate.perSlot.changes);
+        checkSeries(c.Series1, f.actionRate.perSlot.counts);
+        QCOMPARE(w.findChildren<QChartView*>().size(), 7);
+    }
+
     void okPictureAndCloseHide() {
         TFStatistic w;
         w.showFigures(evaluation::evaluateFigures(exampleGame()));
@@ -334,7 +363,7 @@ private slots:
         w.show();
         QCOMPARE(w.PageControl1->currentWidget(), w.TabSheet4);
         QCOMPARE(w.Editcaptured->text(), QStringLiteral("50"));
-        QCOMPARE(w.Series4->count(), 6);
+        QCOMPARE(w.charts().Series4->count(), 6);
     }
 
     // Controls laid out past the bottom of their tab are kept inside it.
@@ -379,22 +408,23 @@ private slots:
 
         // The worked action-rate example.
         QCOMPARE(w.EditAccureDynamic->text(), QStringLiteral("3"));
-        checkSeries(w.Series1, {0xFF0000, {0, 3, 1, 1}});
-        checkSeries(w.Series8, {0xFF0000, {3, -2, 0, 0}});
-        checkSeries(w.Series10, {0x000000, {0, 0, 0, 0}});
-        QCOMPARE(barValues(w.Series9Bars), (QList<qreal>{0, 2, 0, 1}));
+        const TFStatistic::Charts& c = w.charts();
+        checkSeries(c.Series1, {0xFF0000, {0, 3, 1, 1}});
+        checkSeries(c.Series8, {0xFF0000, {3, -2, 0, 0}});
+        checkSeries(c.Series10, {0x000000, {0, 0, 0, 0}});
+        QCOMPARE(barValues(c.Series9Bars), (QList<qreal>{0, 2, 0, 1}));
         // Bar i stands at i on the left axis, inside its range.
-        QVERIFY(valueAxis(w.Chart7, Qt::Vertical)->min() < 0);
-        QVERIFY(valueAxis(w.Chart7, Qt::Vertical)->max() > 3);
-        QVERIFY(valueAxis(w.Chart7, Qt::Horizontal)->max() >= 2);
+        QVERIFY(valueAxis(c.Chart7, Qt::Vertical)->min() < 0);
+        QVERIFY(valueAxis(c.Chart7, Qt::Vertical)->max() > 3);
+        QVERIFY(valueAxis(c.Chart7, Qt::Horizontal)->max() >= 2);
 
-        checkSeries(w.Series2, f.captureRate.perSlot.counts);
-        checkSeries(w.Series3, f.captureRate.perSlot.changes);
-        checkSeries(w.Series6, f.captureRate.perSlot.zeroLine);
-        checkSeries(w.Series4, f.reaction.series4);
-        checkSeries(w.Series5, f.reaction.series5);
-        checkSeries(w.Series7, f.reaction.series7);
-        QCOMPARE(w.Series4->count(), 6);
+        checkSeries(c.Series2, f.captureRate.perSlot.counts);
+        checkSeries(c.Series3, f.captureRate.perSlot.changes);
+        checkSeries(c.Series6, f.captureRate.perSlot.zeroLine);
+        checkSeries(c.Series4, f.reaction.series4);
+        checkSeries(c.Series5, f.reaction.series5);
+        checkSeries(c.Series7, f.reaction.series7);
+        QCOMPARE(c.Series4->count(), 6);
     }
 
     void totalPointShowsWhole() {
@@ -420,8 +450,8 @@ private slots:
                               "41100", "12:04:10", "Время кликов:", "61010", "61090"}));
         QCOMPARE(lines(w.Memo2),
                  (QStringList{"Задержка", "12", "10", "75", "20", "30", "33", "44"}));
-        QCOMPARE(w.Series4->count(), 3);
-        QCOMPARE(w.Series1->count(),
+        QCOMPARE(w.charts().Series4->count(), 3);
+        QCOMPARE(w.charts().Series1->count(),
                  int(evaluation::evaluateFigures(second).actionRate.perSlot.counts.values.size()));
         QCOMPARE(w.EditIn->text(), QStringLiteral("66"));
     }
@@ -449,10 +479,11 @@ private slots:
         QCOMPARE(w.EditeactionDynamic->text(), QStringLiteral("0"));
         QCOMPARE(w.EditCaptureDynamic->text(), QStringLiteral("0"));
         QCOMPARE(w.EditAccureDynamic->text(), QStringLiteral("0"));
-        checkSeries(w.Series4, {0xFF0000, {50}});
-        QCOMPARE(w.Series5->count(), 0);
-        checkSeries(w.Series1, {0xFF0000, {0}});
-        QCOMPARE(w.Series9Bars->count(), 0);
+        const TFStatistic::Charts& c = w.charts();
+        checkSeries(c.Series4, {0xFF0000, {50}});
+        QCOMPARE(c.Series5->count(), 0);
+        checkSeries(c.Series1, {0xFF0000, {0}});
+        QCOMPARE(c.Series9Bars->count(), 0);
         QCOMPARE(lines(w.Memo1).last(), QStringLiteral("Время кликов:"));
     }
 };
