@@ -5,12 +5,10 @@
 #include <memory>
 
 #include "platform/Errors.h"
-#include "platform/Registry.h"
+#include "settings/StoredSettings.h"
 
 namespace {
 
-const QString kSettingsKey = QStringLiteral("\\Software\\Morvane\\Zinkat");
-const QString kLanguageValue = QStringLiteral("Language");
 const QString kEnglishTranslation = QStringLiteral(":/i18n/zinkat_en.qm");
 
 Language current = Language::Russian;
@@ -46,24 +44,14 @@ Language startingLanguage(const std::optional<Language>& asked,
 }
 
 std::optional<QString> storedLanguageCode(const QString& storeFile) {
-    try {
-        platform::Registry registry(storeFile, std::nullopt);
-        registry.setRootKey(platform::RootKey::LocalMachine);
-        if (!registry.keyExists(kSettingsKey) || !registry.openKey(kSettingsKey, false) ||
-            !registry.valueExists(kLanguageValue))
-            return std::nullopt;
-        return registry.readString(kLanguageValue);
-    } catch (const platform::LibraryError&) {
-        // A value of another type is no choice; the settings load says what is wrong.
-        return std::nullopt;
-    }
+    // A value of another type is no choice; the settings load says what is wrong.
+    QString code = settings::settingsKeptAtOnce(storeFile).language;
+    if (code.isEmpty()) return std::nullopt;
+    return code;
 }
 
 void storeLanguage(const QString& storeFile, Language language) {
-    platform::Registry registry(storeFile, std::nullopt);
-    registry.setRootKey(platform::RootKey::LocalMachine);
-    registry.openKey(kSettingsKey, true);
-    registry.writeString(kLanguageValue, languageCode(language));
+    settings::keep(storeFile, &settings::Settings::language, languageCode(language));
 }
 
 void applyLanguage(Language language) {

@@ -311,6 +311,7 @@ void TForm1::buildLanguageMenu() {
 
 void TForm1::chooseLanguage(Language language) {
     if (language != currentLanguage()) applyLanguage(language);
+    settings_.language = languageCode(language);
     storeLanguage(services_.storeFile, language);
 }
 

@@ -1,5 +1,18 @@
-// Main window: Unit1.cpp, SettingsStore.cpp, ViewOptions.cpp, EvaluateGame.cpp, FieldControls.h,
-// AccountLine.cpp, GameFlow.cpp, VolumeMenu.cpp
+// The main window, TForm1, and which file holds which part of it:
+//   Unit1.cpp          the window, the field's pictures and notes, the main menu and the
+//                      commands that open windows, the language menu, the game's view
+//   FieldControls.h    the field's own widgets: the targets, the score label, the field itself and
+//                      the aim path's tracker
+//   SettingsStore.cpp  the settings' load at start and save at the end, and the binding of the
+//                      check marks and the scroll bar to the settings (settings/Settings.h)
+//   ViewOptions.cpp    the commands of "Вид": transparency, title bar, menu bar
+//   VolumeMenu.cpp     the volume slider in "Звуки"
+//   AccountLine.cpp    the account's line under the start picture and the menu "Цель на день"
+//   GameFlow.cpp       the countdown and its menu item, the start of a game and the way out of it
+//                      (Esc), the window brought in front
+//   EvaluateGame.cpp   the evaluation at a game's end
+//   ReplayOpening.cpp  the replay of the last game
+// Its windows are made and ended in WindowSet.cpp.
 #pragma once
 
 #include <QAction>
@@ -39,33 +52,14 @@ public:
     // Whether the first activation offers to make an account when there is none
     // (app/AccountOffer.h).
     bool OfferAccountAtStart = true;
-    std::unique_ptr<platform::Registry> SettingsRegistry;
 
     // Events.
     void FormCreate();   // settings load
     void FormDestroy();  // settings save
     void FormActivate();
-    void FormClick();
 
     // Commands.
     void BstartClick();
-    void N12Click();
-    void N6Click();
-    void ProFileManegerClick();
-    void N8Click();
-    void N10Click();
-    void NReplayClick();  // the replay of the last game (app/ReplayOpening.cpp)
-    void N4Click();
-    void N1Click();
-    void NFiguresClick();  // what the figures mean (app/FigureMeaningsWindow.cpp)
-    void NLatencyClick();
-    void BendFormValueClick();
-    void BendFormClick();
-    void ShowStatBarClick();
-    void ShowMenuClick();
-    void ScrollBar1Change();
-    // Puts the language in place at once and keeps it in the store for the next starts.
-    void chooseLanguage(Language language);
 
     game::Game& game() { return *game_; }
     QWidget* field() const;
@@ -77,10 +71,6 @@ public:
     void updateAccountLine();
     // Takes and keeps the daily goal in games (0: none).
     void chooseDailyGoal(qint32 goal);
-    // The start of a game and the way out of it (app/GameFlow.cpp): the countdown, when it is
-    // on, then the game; Esc throws either away, with nothing recorded.
-    void beginGame();
-    void abandonGame();
     // A game or its countdown runs.
     bool gameUnderway() const;
     // Puts the countdown before every game on or off and keeps the choice in the store.
@@ -90,21 +80,12 @@ public:
     // The player's settings, as the menu shows them (app/SettingsStore.cpp).
     const settings::Settings& settings() const { return settings_; }
 
-    // Controls.
-    platform::Picture* Image3;
-    platform::Picture* Image2;
-    platform::Picture* Image6;
-    platform::Picture* Image5;
+    // Controls that the tests and the other windows reach.
     platform::Picture* Image4;
     platform::Picture* Bstart;
     std::array<TargetPicture*, game::kTargetCount> Panel;  // Panel[0] is Panel1
-    platform::Picture* Image1;
     platform::Picture* Image7;
     ScoreLabel* Label2;
-    platform::Picture* Image8;
-    platform::Picture* Image9;
-    platform::Picture* Image10;
-    platform::Picture* Image11;
     QLabel* LVersion;
     QScrollBar* ScrollBar1;
     QLabel* LTransparency;  // names the scroll bar while it is shown
@@ -124,8 +105,6 @@ public:
     QMenu* Mstatistic;
     QMenu* Mhelp;
     QAction* N12;
-    QAction* N6;
-    QAction* ProFileManeger;
     QAction* BendFormValue;
     QAction* BendForm;
     QAction* ShowStatBar;
@@ -135,10 +114,8 @@ public:
     QAction* SoundMiss;
     QAction* SoundReward;
     QMenu* MVolume;  // "громкость: N %" in "Звуки": a slider of 0 to 100 %
-    QSlider* VolumeSlider;
     QLabel* VolumeLevel;
     QAction* N8;
-    QAction* N10;
     QAction* NReplay;  // "повтор последней игры"
     QAction* AutoPreLoadOnStart;
     QAction* N4;
@@ -146,32 +123,13 @@ public:
     QAction* NFigures;  // "что значат цифры"
     QAction* NLatency;  // "Тест задержки..."
     // "Язык / Language": the two languages, each named in itself.
-    QMenu* MLanguage;
     QAction* LanguageRussian;
     QAction* LanguageEnglish;
-    // "Цель на день" in "Игра": no goal, or a number of games, one choice checked.
-    QMenu* MDailyGoal;
     QAction* NCountdown;  // "Отсчёт перед игрой", checked: on
 
     // Timers.
     std::unique_ptr<platform::Timer> Tweeker;
-    std::unique_ptr<platform::Timer> TweekerON;
-    // The timers size, size2 .. size8 of targets 1 to 8.
-    std::array<std::unique_ptr<platform::Timer>, game::kTargetCount> sizeTimers;
     std::unique_ptr<platform::Timer> ProgressTimer;
-    std::unique_ptr<platform::Timer> DayTimer;  // the account's line at the turn of the day
-    std::unique_ptr<platform::Timer> CountdownTimer;
-
-    // game::GameView
-    void appendStartTimeLine(const QString& line) override;
-    void setScoreCaption(const QString& caption) override;
-    void setStartPictureVisible(bool visible) override;
-    bool soundCapturedOn() const override;
-    bool soundMissOn() const override;
-    bool soundRewardOn() const override;
-    void evaluateGame() override;
-
-    const Services& services() const { return services_; }
 
 signals:
     void programEnd();
@@ -183,6 +141,39 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // game::GameView
+    void appendStartTimeLine(const QString& line) override;
+    void setScoreCaption(const QString& caption) override;
+    void setStartPictureVisible(bool visible) override;
+    bool soundCapturedOn() const override;
+    bool soundMissOn() const override;
+    bool soundRewardOn() const override;
+    void evaluateGame() override;
+
+    void FormClick();
+    // Commands.
+    void N12Click();
+    void N6Click();
+    void ProFileManegerClick();
+    void N8Click();
+    void N10Click();
+    void NReplayClick();  // the replay of the last game (app/ReplayOpening.cpp)
+    void N4Click();
+    void N1Click();
+    void NFiguresClick();  // what the figures mean (app/FigureMeaningsWindow.cpp)
+    void NLatencyClick();
+    void BendFormValueClick();
+    void BendFormClick();
+    void ShowStatBarClick();
+    void ShowMenuClick();
+    void ScrollBar1Change();
+    // Puts the language in place at once and keeps it in the store for the next starts.
+    void chooseLanguage(Language language);
+    // The start of a game and the way out of it (app/GameFlow.cpp): the countdown, when it is
+    // on, then the game; Esc throws either away, with nothing recorded.
+    void beginGame();
+    void abandonGame();
+
     void buildField();
     void buildMenu();
     void buildLanguageMenu();
@@ -208,6 +199,30 @@ private:
     void layoutClient();
     void closeModalInformation(const QAction* command);
     void showProgress();
+
+    std::unique_ptr<platform::Registry> SettingsRegistry;
+    // Controls only the window itself uses.
+    platform::Picture* Image3;
+    platform::Picture* Image2;
+    platform::Picture* Image6;
+    platform::Picture* Image5;
+    platform::Picture* Image1;
+    platform::Picture* Image8;
+    platform::Picture* Image9;
+    platform::Picture* Image10;
+    platform::Picture* Image11;
+    QAction* N6;
+    QAction* ProFileManeger;
+    QAction* N10;
+    QSlider* VolumeSlider;
+    QMenu* MLanguage;
+    // "Цель на день" in "Игра": no goal, or a number of games, one choice checked.
+    QMenu* MDailyGoal;
+    std::unique_ptr<platform::Timer> TweekerON;
+    // The timers size, size2 .. size8 of targets 1 to 8.
+    std::array<std::unique_ptr<platform::Timer>, game::kTargetCount> sizeTimers;
+    std::unique_ptr<platform::Timer> DayTimer;  // the account's line at the turn of the day
+    std::unique_ptr<platform::Timer> CountdownTimer;
 
     Services services_;
     settings::Settings settings_;

@@ -35,6 +35,7 @@ const Entry kTable[] = {
     {"SoundVolume", Kept::AtOnce,
      Number{&Settings::soundVolume, platform::kDefaultVolume, 0, platform::kMaxVolume,
             Outside::Clamped}},
+    {"Language", Kept::AtOnce, Text{&Settings::language, ""}},
 };
 
 template <typename Kind, typename Member>

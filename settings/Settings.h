@@ -26,6 +26,7 @@ struct Settings {
     bool countdown;
     qint32 dailyGoal;    // games a day, 0: none
     qint32 soundVolume;  // percent
+    QString language;    // "ru" or "en"; empty: none kept, the locale decides
 
     // The defaults of the settings' table.
     Settings();

@@ -86,4 +86,10 @@ void keep(const QString& storeFile, qint32 Settings::*value, qint32 number) {
     keepValue(storeFile, entryOf(value), values);
 }
 
+void keep(const QString& storeFile, QString Settings::*value, const QString& text) {
+    Settings values;
+    values.*value = text;
+    keepValue(storeFile, entryOf(value), values);
+}
+
 }  // namespace settings

@@ -26,5 +26,6 @@ Settings settingsKeptAtOnce(const QString& storeFile);
 // take it.
 void keep(const QString& storeFile, bool Settings::*value, bool on);
 void keep(const QString& storeFile, qint32 Settings::*value, qint32 number);
+void keep(const QString& storeFile, QString Settings::*value, const QString& text);
 
 }  // namespace settings

@@ -35,6 +35,7 @@ void put(platform::Registry& key, const QString& name, const QVariant& value) {
 // A number from the store as the setting like byDefault holds it.
 QVariant storedAs(const QVariant& byDefault, const QVariant& stored) {
     if (byDefault.typeId() == QMetaType::Bool) return stored.toInt() != 0;
+    if (byDefault.typeId() == QMetaType::QString) return stored.toString();
     return stored.toInt();
 }
 
@@ -43,7 +44,8 @@ const QVariantMap kOverRunStored{
     {"SoundFon", 1}, {"SoundCaptured", 1},  {"SoundMiss", 1},         {"SoundReward", 1},
     {"BendForm", 1}, {"BendFormValue", 30}, {"AutoPreLoadOnStart", 0}};
 // Every value kept at once, none at its default.
-const QVariantMap kAtOnceStored{{"Countdown", 0}, {"DailyGoal", 5}, {"SoundVolume", 40}};
+const QVariantMap kAtOnceStored{
+    {"Countdown", 0}, {"DailyGoal", 5}, {"SoundVolume", 40}, {"Language", "en"}};
 
 }  // namespace
 
@@ -89,7 +91,7 @@ private slots:
             {"AutoPreLoadOnStart", true}, {"Version", QStringLiteral("1.0 PRO")},
             {"VersionSys", 10},           {"Build", 918},
             {"Countdown", true},          {"DailyGoal", 0},
-            {"SoundVolume", 100},
+            {"SoundVolume", 100},         {"Language", QString()},
         };
         for (const auto& [name, byDefault] : rows) QTest::newRow(name) << name << byDefault;
     }
@@ -109,7 +111,7 @@ private slots:
         QCOMPARE(names,
                  (QStringList{"SoundFon", "SoundCaptured", "SoundMiss", "SoundReward", "BendForm",
                               "BendFormValue", "AutoPreLoadOnStart", "Version", "VersionSys",
-                              "Build", "Countdown", "DailyGoal", "SoundVolume"}));
+                              "Build", "Countdown", "DailyGoal", "SoundVolume", "Language"}));
     }
 
     // A value kept over the run, read from a key that holds all of them: what it reads as, or the
@@ -198,6 +200,10 @@ private slots:
         QTest::newRow("volume -10 is brought to 0")
             << "SoundVolume" << QVariant(-10) << QVariant(0);
         QTest::newRow("volume missing is 100") << "SoundVolume" << QVariant() << QVariant(100);
+        QTest::newRow("language ru") << "Language" << QVariant("ru") << QVariant("ru");
+        QTest::newRow("language missing is none") << "Language" << QVariant() << QVariant("");
+        QTest::newRow("language stored as a number is none")
+            << "Language" << QVariant(1) << QVariant("");
         QTest::newRow("volume stored as text is 100")
             << "SoundVolume" << QVariant("40") << QVariant(100);
     }
@@ -243,7 +249,7 @@ private slots:
         QCOMPARE(key.readInteger("SoundCaptured"), 0);
         QCOMPARE(key.readInteger("BendFormValue"), 0);
         QCOMPARE(key.readInteger("AutoPreLoadOnStart"), 0);
-        for (const char* name : {"Countdown", "DailyGoal", "SoundVolume"})
+        for (const char* name : {"Countdown", "DailyGoal", "SoundVolume", "Language"})
             QVERIFY2(!key.valueExists(name), name);
         Settings loaded;
         settings::loadOverRun(key, loaded);
