@@ -380,6 +380,10 @@ bool TFStatistic::eventFilter(QObject* watched, QEvent* event) {
     // Controls laid out past the edge of their sheet are kept inside it, so no scroll bar or
     // frame is cut off.
     if (event->type() == QEvent::Resize) platform::keepInside(static_cast<QWidget*>(watched));
+    // A tab's charts are brought up to date as it is shown (made by then, if they were not).
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::Show)
+        for (ChartTab& tab : chartTabs_)
+            if (tab.sheet == watched) refill(tab);
     return platform::Form::eventFilter(watched, event);
 }
 
@@ -571,18 +575,29 @@ void TFStatistic::makeLineCharts(QWidget* sheet, LineTab tab) {
 
 void TFStatistic::makeWhenShown(QWidget* sheet, std::function<void()> make,
                                 std::function<void()> fill) {
-    lazyCharts_.push_back(new platform::LazyInsides(sheet, [sheet, make, fill] {
+    const size_t i = chartTabs_.size();
+    chartTabs_.push_back({sheet, nullptr, std::move(fill)});
+    chartTabs_[i].lazy = new platform::LazyInsides(sheet, [this, sheet, i, make] {
         make();
         // On a sheet laid out already, kept inside it as its resize did for what it held then.
         if (!sheet->testAttribute(Qt::WA_PendingResizeEvent)) platform::keepInside(sheet);
         // Every chart of the window can be saved as a picture.
         platform::addSavePictureMenus(sheet);
-        fill();
-    }));
+        refill(chartTabs_[i]);
+    });
+}
+
+void TFStatistic::refill(ChartTab& tab) {
+    if (!tab.lazy->isBuilt() || tab.filledWith == gamesShown_) return;
+    tab.fill();
+    tab.filledWith = gamesShown_;
 }
 
 const TFStatistic::Charts& TFStatistic::charts() {
-    for (platform::LazyInsides* lazy : lazyCharts_) lazy->build();
+    for (ChartTab& tab : chartTabs_) {
+        tab.lazy->build();
+        refill(tab);
+    }
     return charts_;
 }
 
@@ -620,11 +635,11 @@ void TFStatistic::showFigures(const evaluation::GameFigures& f) {
     showCaptureRate(f);
     showReaction(f);
     EditAccureDynamic->setText(QString::number(f.actionRate.perSlot.dynamic));
-    // The charts show it now where they are made, else when they are.
+    // The charts of a tab on the screen show it now, the others when they are shown.
     figures_ = f;
-    fillActionCharts();
-    fillCapturingCharts();
-    fillReactionCharts();
+    ++gamesShown_;
+    for (ChartTab& tab : chartTabs_)
+        if (tab.sheet->isVisible()) refill(tab);
 }
 
 void TFStatistic::showAccuracy(const evaluation::GameFigures& f) {
@@ -655,7 +670,6 @@ void TFStatistic::showReaction(const evaluation::GameFigures& f) {
 }
 
 void TFStatistic::fillCapturingCharts() {
-    if (!figures_ || !charts_.Chart2) return;
     const Charts& c = charts_;
     const evaluation::SlotSeries& perSlot = figures_->captureRate.perSlot;
     fillLineChart(c.Chart2, {{c.Series2, &perSlot.counts}});
@@ -663,7 +677,6 @@ void TFStatistic::fillCapturingCharts() {
 }
 
 void TFStatistic::fillReactionCharts() {
-    if (!figures_ || !charts_.Chart4) return;
     const Charts& c = charts_;
     const evaluation::ReactionFigures& r = figures_->reaction;
     fillLineChart(c.Chart4, {{c.Series4, &r.series4}});
@@ -671,7 +684,6 @@ void TFStatistic::fillReactionCharts() {
 }
 
 void TFStatistic::fillActionCharts() {
-    if (!figures_ || !charts_.Chart1) return;
     const Charts& c = charts_;
     const evaluation::ActionRateFigures& a = figures_->actionRate;
     c.Chart1->chart()->setAnimationOptions(QChart::NoAnimation);

@@ -102,7 +102,7 @@ public:
     LineMemo* Memo2 = nullptr;
 
     // The charts of the tabs "action/sec", "Capturing" and "Reaction", made the first time their
-    // tab is shown and filled then with the last game shown.
+    // tab is shown and filled with the last game shown whenever their tab is shown.
     struct Charts {
         // Tab "action/sec".
         QChartView* Chart1 = nullptr;
@@ -179,14 +179,25 @@ private:
     void showAccuracy(const evaluation::GameFigures& f);
     void showCaptureRate(const evaluation::GameFigures& f);
     void showReaction(const evaluation::GameFigures& f);
-    // The charts of each tab, from the figures shown last (none before the first game).
+    // The charts of each tab, from the figures shown last.
     void fillActionCharts();
     void fillCapturingCharts();
     void fillReactionCharts();
 
+    // A tab's charts: made when the tab is first shown, filled with a game as it is shown.
+    struct ChartTab {
+        QWidget* sheet = nullptr;
+        platform::LazyInsides* lazy = nullptr;
+        std::function<void()> fill;
+        int filledWith = 0;  // the number of the game its charts show, 0 for none
+    };
+    // Fills the tab's charts with the last game, if they are made and show an earlier one.
+    void refill(ChartTab& tab);
+
     Charts charts_;
-    std::vector<platform::LazyInsides*> lazyCharts_;  // one for each of the three tabs
+    std::vector<ChartTab> chartTabs_;  // action/sec, Capturing and Reaction
     std::optional<evaluation::GameFigures> figures_;
+    int gamesShown_ = 0;  // by showFigures
 };
 
 extern TFStatistic* FStatistic;

@@ -349,6 +349,31 @@ private slots:
         QCOMPARE(w.findChildren<QChartView*>().size(), 7);
     }
 
+    // Charts that are made but off the screen are filled with a new game as their tab is shown
+    // again, or when charts() asks for them; those on the screen at once.
+    void chartsOffTheScreenAreFilledWhenShown() {
+        TFStatistic w;
+        const evaluation::GameFigures first = evaluation::evaluateFigures(exampleGame());
+        const evaluation::GameFigures second =
+            evaluation::evaluateFigures(finishedGame(61000, {61010, 61090}, {33, 44}, 9, 1));
+        w.showFigures(first);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (QWidget* sheet : {w.TabSheet2, w.TabSheet4, w.TabSheet3})
+            w.PageControl1->setCurrentWidget(sheet);
+        auto shownBy = [&w](const char* chart) {
+            auto* view = w.findChild<QChartView*>(QString::fromLatin1(chart));
+            return qobject_cast<QLineSeries*>(view->chart()->series().first());
+        };
+        w.showFigures(second);
+        checkSeries(shownBy("Chart2"), second.captureRate.perSlot.counts);
+        checkSeries(shownBy("Chart1"), first.actionRate.perSlot.counts);
+        w.PageControl1->setCurrentWidget(w.TabSheet2);
+        checkSeries(shownBy("Chart1"), second.actionRate.perSlot.counts);
+        checkSeries(shownBy("Chart4"), first.reaction.series4);
+        checkSeries(w.charts().Series4, second.reaction.series4);
+    }
+
     void okPictureAndCloseHide() {
         TFStatistic w;
         w.showFigures(evaluation::evaluateFigures(exampleGame()));
