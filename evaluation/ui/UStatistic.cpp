@@ -405,30 +405,30 @@ void TFStatistic::buildMainTab() {
     platform::bindText(BReplay, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Повтор"));
     connect(BReplay, &QPushButton::clicked, this, &TFStatistic::replayRequested);
 
-    newFigureGroup(TabSheet1,
-                   {"GBAccure", QT_TRANSLATE_NOOP("Statistic", "Точность кликов"), "Label1",
-                    QT_TRANSLATE_NOOP("Statistic", "По целям"), "EditIn", "ProgressBarIN",
-                    "ProgressBarOut", "Label2", QT_TRANSLATE_NOOP("Statistic", "В пустоту"),
-                    "EditOut", "Label7", "Label8", "Label13", "EditAccureDynamic"},
-                   0, Label,
-                   {GBAccure, EditIn, EditOut, EditAccureDynamic, ProgressBarIN, ProgressBarOut});
-    newFigureGroup(
-        TabSheet1,
+    // The three groups stand one below the other.
+    const FigureGroupNames names[] = {
+        {"GBAccure", QT_TRANSLATE_NOOP("Statistic", "Точность кликов"), "Label1",
+         QT_TRANSLATE_NOOP("Statistic", "По целям"), "EditIn", "ProgressBarIN", "ProgressBarOut",
+         "Label2", QT_TRANSLATE_NOOP("Statistic", "В пустоту"), "EditOut", "Label7", "Label8",
+         "Label13", "EditAccureDynamic"},
         {"GBCaptured", QT_TRANSLATE_NOOP("Statistic", "Захваты целей"), "Label3",
          QT_TRANSLATE_NOOP("Statistic", "Закликал"), "Editcaptured", "ProgressBarcaptured",
          "ProgressBarNONcaptured", "Label4", QT_TRANSLATE_NOOP("Statistic", "Пропустил"),
          "EditNONcaptured", "Label9", "Label10", "Label14", "EditCaptureDynamic"},
-        104, Label,
+        {"GBreaction", QT_TRANSLATE_NOOP("Statistic", "Реакция"), "Label5",
+         QT_TRANSLATE_NOOP("Statistic", "Закликаных"), "Editreaction", "PBreaction",
+         "PBreactionAbsolute", "Label6", QT_TRANSLATE_NOOP("Statistic", "Абсолютная"),
+         "EditreactionA", "Label11", "Label12", "Label15", "EditeactionDynamic"},
+    };
+    const FigureGroup groups[] = {
+        {GBAccure, EditIn, EditOut, EditAccureDynamic, ProgressBarIN, ProgressBarOut},
         {GBCaptured, Editcaptured, EditNONcaptured, EditCaptureDynamic, ProgressBarcaptured,
-         ProgressBarNONcaptured});
-    newFigureGroup(TabSheet1,
-                   {"GBreaction", QT_TRANSLATE_NOOP("Statistic", "Реакция"), "Label5",
-                    QT_TRANSLATE_NOOP("Statistic", "Закликаных"), "Editreaction", "PBreaction",
-                    "PBreactionAbsolute", "Label6", QT_TRANSLATE_NOOP("Statistic", "Абсолютная"),
-                    "EditreactionA", "Label11", "Label12", "Label15", "EditeactionDynamic"},
-                   208, Label,
-                   {GBreaction, Editreaction, EditreactionA, EditeactionDynamic, PBreaction,
-                    PBreactionAbsolute});
+         ProgressBarNONcaptured},
+        {GBreaction, Editreaction, EditreactionA, EditeactionDynamic, PBreaction,
+         PBreactionAbsolute},
+    };
+    for (int i = 0; i < 3; ++i)
+        newFigureGroup(TabSheet1, names[i], i * kGroupHeight, Label, groups[i]);
 
     GBTraking = named(new QGroupBox(TabSheet1), "GBTraking");
     bindText(GBTraking, "Statistic", QT_TRANSLATE_NOOP("Statistic", "Расшифровка Total Point"),
