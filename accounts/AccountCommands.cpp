@@ -340,18 +340,6 @@ void AccountCommands::exitSave() {
     saveCurrent();
 }
 
-void AccountCommands::appendGameRecord(const QStringList& shownFigures,
-                                       const std::array<qint32, 10>& histogram) {
-    const auto fields = gameFields(shownFigures, histogram);
-    history_.append(recordLine(fields, clock_.shortDateText(), clock_.longTimeText()));
-}
-
-void AccountCommands::appendGameRecord(const QStringList& shownFigures,
-                                       const std::array<qint32, 10>& histogram,
-                                       const game::GameEvents& events) {
-    appendGameRecord(gameFields(shownFigures, histogram), events);
-}
-
 void AccountCommands::appendGameRecord(const std::array<qint32, kFieldCount>& fields,
                                        const game::GameEvents& events) {
     GameDetail detail;

@@ -62,11 +62,8 @@ public:
     void saveCurrent();
 
     // The record line of a finished game, appended to the history list; saved only with an
-    // account that is current. With the game's events, its detail goes into the games' details
+    // account that is current. Its detail, with the game's events, goes into the games' details
     // beside it.
-    void appendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram);
-    void appendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram,
-                          const game::GameEvents& events);
     void appendGameRecord(const std::array<qint32, kFieldCount>& fields,
                           const game::GameEvents& events);
     // Keeps the current account's games at the end of a game: first the games' database takes

@@ -1,13 +1,11 @@
 #include "accounts/RecordLine.h"
 
 #include "evaluation/GameFigures.h"
-#include "platform/Errors.h"
 
 namespace accounts {
 
 namespace {
 constexpr int kTotalPointField = 4;
-constexpr int kShownFigures = 8;
 }  // namespace
 
 QString formatThreeDigits(qint32 value) {
@@ -22,16 +20,6 @@ qint32 clampTotalPoint(qint32 totalPoint) {
 std::array<qint32, kFieldCount> recordFields(const evaluation::GameFigures& figures) {
     static_assert(evaluation::kRecordedFigures == kFieldCount);
     std::array<qint32, kFieldCount> fields = evaluation::recordedFigures(figures);
-    fields[kTotalPointField] = clampTotalPoint(fields[kTotalPointField]);
-    return fields;
-}
-
-std::array<qint32, kFieldCount> gameFields(const QStringList& shownFigures,
-                                           const std::array<qint32, 10>& histogram) {
-    std::array<qint32, kFieldCount> fields{};
-    for (int k = 0; k < kShownFigures; ++k)
-        fields[k] = platform::strToInt(k < shownFigures.size() ? shownFigures[k] : QString());
-    for (int i = 0; i < 10; ++i) fields[kShownFigures + i] = histogram[i];
     fields[kTotalPointField] = clampTotalPoint(fields[kTotalPointField]);
     return fields;
 }

@@ -21,11 +21,6 @@ qint32 clampTotalPoint(qint32 totalPoint);
 // The 18 fields of a game's record line, from its figures as the statistics window shows them.
 std::array<qint32, kFieldCount> recordFields(const evaluation::GameFigures& figures);
 
-// The 18 fields of a game: the eight shown figures read back as integers (throws
-// platform::ConvertError for a text that is none), then the ten histogram cells.
-std::array<qint32, kFieldCount> gameFields(const QStringList& shownFigures,
-                                           const std::array<qint32, 10>& histogram);
-
 // 54 digits, three blanks, the date, two blanks, the time.
 QString recordLine(const std::array<qint32, kFieldCount>& fields, const QString& dateText,
                    const QString& timeText);

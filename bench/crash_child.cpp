@@ -627,7 +627,7 @@ public:
             program.history.size() != kStartGames + 2 + mainGamesAt(done))
             std::exit(3);
         Journal journal;
-        const QStringList shown{"80", "75", "60", "40", "150", "5", "7", "3"};
+        const std::array<qint32, accounts::kFieldCount> fields{80, 75, 60, 40, 150, 5, 7, 3};
         for (qint64 k = done;; ++k) {
             journal.note('B', k);
             if (k % 10 == 8) {
@@ -641,7 +641,7 @@ public:
                 }
             } else {
                 program.clock.advance(185'000);
-                program.commands.appendGameRecord(shown, {}, eventsOf(int(k)));
+                program.commands.appendGameRecord(fields, eventsOf(int(k)));
                 program.commands.saveFinishedGame();
             }
             journal.note('D', k);

@@ -142,7 +142,7 @@ void measureAccount(qsizetype n, const std::vector<game::GameEvents>& played, in
     // A game's end: the database's transaction alone, and the whole save with the history
     // file.
     const game::GameEvents& game = played[0];
-    const QStringList shown{"80", "75", "60", "40", "150", "5", "7", "3"};
+    const std::array<qint32, accounts::kFieldCount> fields{80, 75, 60, 40, 150, 5, 7, 3};
     accounts::GamesDatabase& db = *commands.database();
     accounts::GameDetail detail;
     detail.events = game;
@@ -155,7 +155,7 @@ void measureAccount(qsizetype n, const std::vector<game::GameEvents>& played, in
                .constData(),
            insert, "<= 5 ms");
     const Timings save = timeRuns(
-        saves, [&] { commands.appendGameRecord(shown, {}, game); },
+        saves, [&] { commands.appendGameRecord(fields, game); },
         [&] { commands.saveFinishedGame(); });
     report(QByteArray("  the whole save at a game's end, " + QByteArray::number(n) + " games")
                .constData(),

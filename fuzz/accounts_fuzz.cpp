@@ -22,6 +22,7 @@
 #include "accounts/HistoryFile.h"
 #include "accounts/RecordLine.h"
 #include "bench/HeadlessAccountView.h"
+#include "evaluation/GameFigures.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Registry.h"
@@ -191,14 +192,20 @@ void deleteAccount(Program& program, int row) {
     if (name == current) FUZZ_CHECK(program.view.current.isEmpty() && program.history.size() == 0);
 }
 
+// A game in which nothing was pressed, with the figures of the input, kept as a game's end keeps
+// it.
 void playGame(Program& program, Input& input) {
-    QStringList shown;
-    for (int k = 0; k < 8; ++k) shown << QString::number(input.byte() * 4 - 100);
-    std::array<qint32, 10> histogram{};
-    for (qint32& cell : histogram) cell = input.byte() - 10;
+    evaluation::RecordedFigures record{};
+    for (int k = 0; k < evaluation::kShownFigures; ++k) record[size_t(k)] = input.byte() * 4 - 100;
+    for (int k = evaluation::kShownFigures; k < evaluation::kRecordedFigures; ++k)
+        record[size_t(k)] = input.byte() - 10;
+    evaluation::GameFigures figures;
+    evaluation::takeRecordedFigures(figures, record);
+    game::GameEvents events;
+    events.start = program.clock.localNow();
     const qsizetype lines = program.history.size();
     attempt<platform::FileCreateError>(
-        [&] { program.commands.appendGameRecord(shown, histogram); });
+        [&] { program.commands.appendGameRecord(accounts::recordFields(figures), events); });
     FUZZ_CHECK(program.history.size() == lines + 1);
 }
 

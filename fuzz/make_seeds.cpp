@@ -76,10 +76,11 @@ int main(int argc, char** argv) {
         bytes(QStringLiteral("log/Bob.log")));
     view.selected = 0;
     commands.select();
+    const game::GameEvents events = playGame(clock.localNow()).events;
     for (int game = 0; game < 3; ++game) {
-        QStringList shown;
-        for (int k = 0; k < 8; ++k) shown << QString::number(40 + 7 * game + k);
-        commands.appendGameRecord(shown, {3, 5, 8, 4, 2, 1, 0, 0, 0, 0});
+        std::array<qint32, accounts::kFieldCount> fields{0, 0, 0, 0, 0, 0, 0, 0, 3, 5, 8, 4, 2, 1};
+        for (int k = 0; k < 8; ++k) fields[size_t(k)] = 40 + 7 * game + k;
+        commands.appendGameRecord(fields, events);
         clock.advance(200'000);
     }
     commands.exitSave();

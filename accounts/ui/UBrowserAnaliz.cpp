@@ -378,26 +378,11 @@ void TFBrowserAnalize::FillCharts() {
     fillCharts(commands_->records());
 }
 
-void TFBrowserAnalize::AppendGameRecord(const QStringList& shownFigures,
-                                        const std::array<qint32, 10>& histogram) {
-    commands_->appendGameRecord(shownFigures, histogram);
-    // The game is on disk before anything else happens. A failed write is shown here, so the
-    // evaluation goes on, and the next save tries again with every game.
-    platform::runHandler([this] { commands_->saveFinishedGame(); });
-    takeFinishedGame();
-}
-
-void TFBrowserAnalize::AppendGameRecord(const QStringList& shownFigures,
-                                        const std::array<qint32, 10>& histogram,
-                                        const game::GameEvents& events) {
-    commands_->appendGameRecord(shownFigures, histogram, events);
-    platform::runHandler([this] { commands_->saveFinishedGame(); });
-    takeFinishedGame();
-}
-
 void TFBrowserAnalize::AppendGameRecord(const evaluation::GameFigures& figures,
                                         const game::GameEvents& events) {
     commands_->appendGameRecord(accounts::recordFields(figures), events);
+    // The game is on disk before anything else happens. A failed write is shown here, so the
+    // evaluation goes on, and the next save tries again with every game.
     platform::runHandler([this] { commands_->saveFinishedGame(); });
     takeFinishedGame();
 }

@@ -52,16 +52,8 @@ public:
     // The charts from the records of the last load that passed its check.
     void FillCharts();
 
-    // Appends the record line of a game from the figures as the statistics window shows them
-    // (the texts of EditIn, Editcaptured, Editreaction, EditreactionA, STTPoint,
-    // EditAccureDynamic, EditCaptureDynamic, EditeactionDynamic, in this order) and the cells
-    // of the action histogram. With an account current, its history file is written at once.
-    void AppendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram);
-    // The same with the game's events, whose detail is kept beside its record.
-    void AppendGameRecord(const QStringList& shownFigures, const std::array<qint32, 10>& histogram,
-                          const game::GameEvents& events);
     // A finished game's record from its figures, the same the statistics window shows, and its
-    // detail from its events.
+    // detail from its events. With an account current, its history file is written at once.
     void AppendGameRecord(const evaluation::GameFigures& figures, const game::GameEvents& events);
 
     // Whether an account is current, so that a game played now is kept.

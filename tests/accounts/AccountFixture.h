@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Registry.h"
 #include "support/PlayedGame.h"
+#include "support/RecordedFigures.h"
 
 // The account commands on plain controls in a temporary working directory, with the saved
 // fixture history of "Ivan" (five games) in its folder "log" and listed.
@@ -27,14 +28,14 @@ struct AccountFixture {
         view.selected = int(view.names.indexOf(name));
         commands.select();
     }
-    // A game's end: its record line and its events, and the account's files written.
+    // A game's end: its record line and its events, and the account's files written. The eight
+    // figures shown are base to base + 7, the histogram's cells 0 to 9.
     void finishGame(const game::GameEvents& events, int base = 50) {
         clock.advance(200'000);
-        QStringList shown;
-        for (int k = 0; k < 8; ++k) shown << QString::number(base + k);
-        std::array<qint32, 10> histogram{};
-        for (int i = 0; i < 10; ++i) histogram[i] = i;
-        commands.appendGameRecord(shown, histogram, events);
+        evaluation::RecordedFigures record{};
+        for (int k = 0; k < 8; ++k) record[size_t(k)] = base + k;
+        for (int i = 0; i < 10; ++i) record[size_t(8 + i)] = i;
+        commands.appendGameRecord(accounts::recordFields(figuresRecording(record)), events);
         commands.saveFinishedGame();
         commands.finishWrites();  // the history file is written beside the window's thread
     }

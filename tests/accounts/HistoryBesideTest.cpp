@@ -7,6 +7,7 @@
 #include "PlayedDetails.h"
 #include "accounts/GamesDatabase.h"
 #include "accounts/HistoryFile.h"
+#include "accounts/RecordLine.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileSizeLimit.h"
 #include "support/TestRegistry.h"
@@ -18,7 +19,7 @@ namespace {
 // A game's end as the window gives it: the save returns before the history file is written.
 void endGame(AccountFixture& f, int which) {
     f.clock.advance(200'000);
-    f.commands.appendGameRecord({"80", "75", "60", "40", "150", "5", "7", "3"}, {},
+    f.commands.appendGameRecord(recordFields(figuresRecording({80, 75, 60, 40, 150, 5, 7, 3})),
                                 played(which % 2));
     f.commands.saveFinishedGame();
 }
@@ -63,7 +64,8 @@ private slots:
         QVERIFY(f.history.isKeptIn(historyFileName("Ivan")));
 
         endGame(f, 30);
-        f.commands.appendGameRecord({"1", "2", "3", "4", "5", "6", "7", "8"}, {});
+        f.commands.appendGameRecord(recordFields(figuresRecording({1, 2, 3, 4, 5, 6, 7, 8})),
+                                    played(0));
         f.commands.finishWrites();
         QCOMPARE(gamesOnDisk("Ivan"), before + 31);
         QVERIFY(!f.history.isKeptIn(historyFileName("Ivan")));

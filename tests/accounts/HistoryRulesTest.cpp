@@ -7,14 +7,19 @@
 #include "accounts/RecordLine.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
+#include "support/RecordedFigures.h"
 #include "support/TestRegistry.h"
 
 using namespace accounts;
 
 namespace {
 
-QStringList shown(const QString& total = QStringLiteral("150")) {
-    return {"80", "75", "60", "40", total, "5", "7", "3"};
+// A game's figures: those the statistics window shows, with this Total Point, and the cells of
+// the action histogram.
+evaluation::GameFigures figures(qint32 totalPoint, const std::array<qint32, 10>& histogram = {}) {
+    evaluation::RecordedFigures record{80, 75, 60, 40, totalPoint, 5, 7, 3};
+    std::copy(histogram.begin(), histogram.end(), record.begin() + evaluation::kShownFigures);
+    return figuresRecording(record);
 }
 
 QString conversionError(const std::function<void()>& f) {
@@ -51,29 +56,24 @@ private slots:
     }
 
     void totalPoint_data() {
-        QTest::addColumn<QString>("shownTotal");
+        QTest::addColumn<qint32>("shownTotal");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("251") << "251"
-                             << "000";
-        QTest::newRow("250") << "250"
-                             << "250";
-        QTest::newRow("-1") << "-1"
-                            << "000";
-        QTest::newRow("0") << "0"
-                           << "000";
-        QTest::newRow("9") << "9"
-                           << "009";
+        QTest::newRow("251") << 251 << "000";
+        QTest::newRow("250") << 250 << "250";
+        QTest::newRow("-1") << -1 << "000";
+        QTest::newRow("0") << 0 << "000";
+        QTest::newRow("9") << 9 << "009";
     }
     void totalPoint() {
-        QFETCH(QString, shownTotal);
+        QFETCH(qint32, shownTotal);
         QFETCH(QString, stored);
-        const auto fields = gameFields(shown(shownTotal), {});
+        const auto fields = recordFields(figures(shownTotal));
         QCOMPARE(recordLine(fields, "d", "t").mid(12, 3), stored);
     }
 
     void recordLineLayout() {
         const std::array<qint32, 10> histogram{4, 10, 6, 2, 1, 0, 0, 0, 0, 1};
-        const QString line = recordLine(gameFields(shown(), histogram),
+        const QString line = recordLine(recordFields(figures(150, histogram)),
                                         QStringLiteral("14.03.2026"), QStringLiteral("12:00:07"));
         QCOMPARE(line, QStringLiteral("080075060040150005007003004010006002001000000000000001"
                                       "   14.03.2026  12:00:07"));

@@ -2,6 +2,8 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "accounts/HistoryFile.h"
+#include "accounts/RecordLine.h"
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/KeptStatistics.h"
 #include "app/Language.h"
@@ -12,6 +14,7 @@
 #include "evaluation/ui/UStatistic.h"
 #include "evaluation/ui/WavesTab.h"
 #include "platform/ui/FigureTable.h"
+#include "support/RecordedFigures.h"
 #include "support/TestRegistry.h"
 
 namespace {
@@ -145,11 +148,14 @@ private slots:
     // analysis tabs that says its details are not kept. Enter in the list opens it too.
     void aGameWithoutDetails() {
         AppFixture f;
+        accounts::WriteHistory(
+            {accounts::creationLine(QStringLiteral("Bob")),
+             accounts::recordLine({70, 60, 50, 40, 115, 1, 2, 3, 0, 4, 3},
+                                  QStringLiteral("13.03.2026"), QStringLiteral("20:00:00"))},
+            QStringLiteral("Bob"));
         f.createShown();
         AppFixture::addAccount(QStringLiteral("Bob"));
         AppFixture::selectAccount(QStringLiteral("Bob"));
-        FBrowserAnalize->AppendGameRecord({"70", "60", "50", "40", "115", "1", "2", "3"},
-                                          {0, 4, 3, 0, 0, 0, 0, 0, 0, 0});
         chooseRow(1);
         QTest::keyClick(FBrowserAnalize->LB_BrowData, Qt::Key_Return);
         QVERIFY(FKeptStatistic->isVisible());
@@ -186,8 +192,8 @@ private slots:
         AppFixture::selectAccount(QStringLiteral("Bob"));
         QVERIFY(f.playClickingGame());
         const game::GameEvents events = Form1->game().events();
-        FBrowserAnalize->AppendGameRecord({"70", "60", "50", "40", "115", "1", "2", "3"},
-                                          {0, 4, 3, 0, 0, 0, 0, 0, 0, 0}, events);
+        FBrowserAnalize->AppendGameRecord(figuresRecording({70, 60, 50, 40, 115, 1, 2, 3, 0, 4, 3}),
+                                          events);
         const auto game = FBrowserAnalize->detailedGame(1);
         QVERIFY(game);
         QVERIFY(!fieldsTheEventsDisagreeWith(*game).empty());

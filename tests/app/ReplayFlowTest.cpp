@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
+#include "accounts/HistoryFile.h"
 #include "accounts/RecordLine.h"
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "app/ReplayOpening.h"
@@ -65,12 +66,18 @@ private slots:
     // A kept game opens from the browser's list by a double-click or the button beside it.
     void fromTheBrowsersList() {
         AppFixture f;
+        // Bob's history holds a game kept before games kept their events.
+        accounts::WriteHistory(
+            {accounts::creationLine(QStringLiteral("Bob")),
+             accounts::recordLine({70, 60, 50, 40, 115, 1, 2, 3}, QStringLiteral("13.03.2026"),
+                                  QStringLiteral("20:00:00"))},
+            QStringLiteral("Bob"));
         playAGame(f);
         FReplay->hide();
         QCOMPARE(FBrowserAnalize->detailIndexOfRow(0), qsizetype(-1));  // the creation line
-        QCOMPARE(FBrowserAnalize->detailIndexOfRow(1), qsizetype(0));
+        QCOMPARE(FBrowserAnalize->detailIndexOfRow(2), qsizetype(0));
 
-        doubleClickRow(1);
+        doubleClickRow(2);
         QVERIFY(FReplay->isVisible());
         QCOMPARE(FReplay->replay()->events(), FBrowserAnalize->detailedGame(0)->events);
         // This player presses targets also while they are still a dot: the events give the
@@ -80,15 +87,14 @@ private slots:
 
         // A game kept without its events has no replay: one line says so.
         FReplay->hide();
-        FBrowserAnalize->AppendGameRecord({"70", "60", "50", "40", "115", "1", "2", "3"}, {});
-        QCOMPARE(FBrowserAnalize->detailIndexOfRow(2), qsizetype(-1));
-        doubleClickRow(2);
+        QCOMPARE(FBrowserAnalize->detailIndexOfRow(1), qsizetype(-1));
+        doubleClickRow(1);
         QVERIFY(!FReplay->isVisible());
         QVERIFY(FBrowserAnalize->MemoHistory->toPlainText().endsWith(
             TFBrowserAnalize::noDetailsLine()));
 
         // The button beside the list replays the game chosen in it.
-        FBrowserAnalize->LB_BrowData->setCurrentIndex(FBrowserAnalize->historyList().index(1, 0));
+        FBrowserAnalize->LB_BrowData->setCurrentIndex(FBrowserAnalize->historyList().index(2, 0));
         QTest::mouseClick(FBrowserAnalize->BReplay, Qt::LeftButton);
         QVERIFY(FReplay->isVisible());
         QVERIFY(f.errors.messages().isEmpty());

@@ -20,9 +20,9 @@ void twoGames(BrowserFixture& f) {
     f.add(QStringLiteral("Ann"));
     f.select(QStringLiteral("Ann"));
     const PlayedGame played = playGame();
-    for (const char* point : {"150", "170"})
-        f.window->AppendGameRecord({"70", "60", "50", "40", point, "1", "2", "3"},
-                                   std::array<qint32, 10>{}, played.events);
+    for (qint32 point : {150, 170})
+        f.window->AppendGameRecord(figuresRecording({70, 60, 50, 40, point, 1, 2, 3}),
+                                   played.events);
 }
 
 QStringList filesIn(const QString& folder) {

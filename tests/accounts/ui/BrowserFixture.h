@@ -3,11 +3,13 @@
 #include <QTest>
 #include <memory>
 
+#include "../PlayedDetails.h"
 #include "../WorkingDir.h"
 #include "accounts/ui/UBrowserAnaliz.h"
 #include "platform/Clock.h"
 #include "platform/ErrorBox.h"
 #include "platform/Registry.h"
+#include "support/RecordedFigures.h"
 
 // The browser window alone in a temporary working directory with a temporary store, its
 // handlers run as the window set runs them, the error box recorded.
@@ -48,13 +50,19 @@ public:
         choose(name);
         press(window->LabelDelete);
     }
-    // A game as the statistics window shows it: field k of the record is base + k.
+    // A game played to its end now, with its events: field k of its record is base + k. With
+    // an account current, returns once its history file is written or the failure shown: the
+    // write runs beside the window's thread.
     void playGame(int base) {
-        QStringList shown;
-        for (int k = 0; k < 8; ++k) shown << QString::number(base + k);
-        std::array<qint32, 10> histogram{};
-        for (int i = 0; i < 10; ++i) histogram[i] = base + 8 + i;
-        window->AppendGameRecord(shown, histogram);
+        evaluation::RecordedFigures record{};
+        for (int k = 0; k < accounts::kFieldCount; ++k) record[size_t(k)] = base + k;
+        game::GameEvents events = played(0);
+        events.start = clock.localNow();
+        const qsizetype shown = errors.messages().size();
+        window->AppendGameRecord(figuresRecording(record), events);
+        if (!window->hasCurrentAccount()) return;
+        const QString file = accounts::historyFileName(currentName());
+        QTRY_VERIFY(window->historyList().isKeptIn(file) || errors.messages().size() > shown);
     }
 
     // The "Current" value; "<none>" when the key or the value is missing.

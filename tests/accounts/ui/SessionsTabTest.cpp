@@ -22,8 +22,9 @@ game::GameEvents gameAt(BrowserFixture& f, const game::GameEvents& played, qint3
 
 // A game with its details, the Total Point as given, the other figures alike.
 void appendGame(BrowserFixture& f, int totalPoint, const game::GameEvents& events) {
-    const QStringList shown{"70", "60", "50", "40", QString::number(totalPoint), "1", "2", "3"};
-    f.window->AppendGameRecord(shown, std::array<qint32, 10>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, events);
+    f.window->AppendGameRecord(
+        figuresRecording({70, 60, 50, 40, totalPoint, 1, 2, 3, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
+        events);
 }
 
 QStringList row(const QTableWidget* table, int r, std::initializer_list<int> columns) {
@@ -44,13 +45,17 @@ private slots:
         const PlayedGame played = playGame();
         const qint32 base = evaluation::analyseGame(played.events).reactions.medianMs;
         BrowserFixture f;
+        // A game kept before details were, now: in its session by its record line, its reaction
+        // unknown. The next game starts a game's length after it.
+        WorkingDir::saveAccount(
+            QStringLiteral("Ann"),
+            {accounts::recordLine({70, 60, 50, 40, 115, 1, 2, 3}, f.clock.shortDateText(),
+                                  f.clock.longTimeText())});
+        f.clock.advance(180'000);
         f.create();
         f.add(QStringLiteral("Ann"));
         f.select(QStringLiteral("Ann"));
         appendGame(f, 100, gameAt(f, played.events, 0));
-        // A game without details: in its session by its record line, its reaction unknown.
-        f.clock.advance(180'000);
-        f.window->AppendGameRecord({"70", "60", "50", "40", "115", "1", "2", "3"}, {});
         appendGame(f, 120, gameAt(f, played.events, 60));
         appendGame(f, 110, gameAt(f, played.events, 30));
         f.clock.advance(2 * 3600 * 1000);
