@@ -60,6 +60,7 @@ private slots:
         f.createShown();
         press(Qt::Key_B);
         QCOMPARE(Form1->BendForm->isChecked(), flips);
+        QCOMPARE(Form1->settings().bendForm, flips);  // the setting, as the save takes it
         QCOMPARE(Form1->alphaBlend(), flips);
         QCOMPARE(FStatistic->alphaBlend(), flips);
         QCOMPARE(Form1->windowOpacity(), flips ? shown(225) : 1.0);
@@ -92,6 +93,7 @@ private slots:
         press(Qt::Key_B);
         QVERIFY(Form1->alphaBlend());
         QVERIFY(Form1->BendForm->isChecked());
+        QVERIFY(Form1->settings().bendForm);
     }
 
     void levelFollowsTheScrollBar_data() {
