@@ -42,8 +42,11 @@ void TForm1::bindSettings() {
                 [this, value = mark.value](bool on) { settings_.*value = on; });
     }
     {
-        // The design position: no change handler runs for it.
+        // The level's range, and its design position: no change handler runs for it.
+        const auto& level =
+            std::get<settings::Number>(settings::entryOf(&Settings::bendFormValue).kind);
         const QSignalBlocker quiet(ScrollBar1);
+        ScrollBar1->setRange(level.min, level.max);
         ScrollBar1->setValue(settings_.bendFormValue);
     }
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int position) {

@@ -162,7 +162,7 @@ void TForm1::buildField() {
     // Windowed controls lie above every picture.
     ScrollBar1 = new QScrollBar(Qt::Horizontal, field_);
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    ScrollBar1->setRange(0, 150);  // the design position comes with the settings' defaults
+    // Its range and design position come with the settings (app/SettingsStore.cpp).
     ScrollBar1->setSingleStep(1);
     // Tall enough to take hold of, and named beside it; the values are the setting's own.
     ScrollBar1->setGeometry(224, 0, 241, 16);
