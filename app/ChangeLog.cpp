@@ -139,3 +139,8 @@ QString changeLogText() {
     // Every line ends with a line break, as a memo's lines do.
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
+
+void ChangeLogMemo::showEvent(QShowEvent* event) {
+    if (document()->isEmpty()) setPlainText(changeLogText());
+    QPlainTextEdit::showEvent(event);
+}

@@ -179,12 +179,11 @@ void TForm1::buildField() {
     platform::bindText(LTransparency, kContext, kTransparencyHint, platform::TextRole::ToolTip);
     LTransparency->hide();
 
-    MemoChangeLog = new QPlainTextEdit(field_);
+    MemoChangeLog = new ChangeLogMemo(field_);
     MemoChangeLog->setObjectName(QStringLiteral("MemoChangeLog"));
     MemoChangeLog->setReadOnly(true);
     MemoChangeLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoChangeLog->setGeometry(0, 48, 641, 425);
-    MemoChangeLog->setPlainText(changeLogText());
     MemoChangeLog->hide();
 
     // The pointer over the field and its controls goes to the game's aim path.
@@ -318,7 +317,8 @@ void TForm1::chooseLanguage(Language language) {
 void TForm1::retranslated() {
     LanguageRussian->setChecked(currentLanguage() == Language::Russian);
     LanguageEnglish->setChecked(currentLanguage() == Language::English);
-    MemoChangeLog->setPlainText(changeLogText());
+    // Never shown yet, it gets the notes in this language when it is.
+    if (!MemoChangeLog->document()->isEmpty()) MemoChangeLog->setPlainText(changeLogText());
     showDailyGoalTexts();
     showVolumeTexts();
     updateAccountLine();

@@ -12,24 +12,33 @@ QPixmap loadPicture(const QString& name) {
 }
 
 Picture::Picture(QWidget* parent, const QString& name, const QString& resource, bool stretch)
-    : QWidget(parent), stretch_(stretch) {
+    : QWidget(parent), resource_(resource), stretch_(stretch) {
     setObjectName(name);
-    if (!resource.isEmpty()) pixmap_ = loadPicture(resource);
+}
+
+const QPixmap& Picture::picture() const {
+    if (!resource_.isEmpty()) {
+        pixmap_ = loadPicture(resource_);
+        resource_.clear();
+    }
+    return pixmap_;
 }
 
 void Picture::setPicture(const QPixmap& pixmap) {
+    resource_.clear();
     pixmap_ = pixmap;
     update();
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-    if (pixmap_.isNull()) return;
+    const QPixmap& pixmap = picture();
+    if (pixmap.isNull()) return;
     QPainter painter(this);
     if (stretch_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), pixmap_);
+        painter.drawPixmap(rect(), pixmap);
     } else {
-        painter.drawPixmap(0, 0, pixmap_);
+        painter.drawPixmap(0, 0, pixmap);
     }
 }
 

@@ -15,7 +15,9 @@ public:
                      bool stretch = false);
 
     void setPicture(const QPixmap& pixmap);
-    const QPixmap& picture() const { return pixmap_; }
+    // A picture named at creation is decoded here, at its first paint or first look, so that
+    // windows that are made at start but not shown decode nothing.
+    const QPixmap& picture() const;
     void setStretch(bool on) {
         stretch_ = on;
         update();
@@ -33,7 +35,8 @@ protected:
 private:
     void press(QMouseEvent* event);
 
-    QPixmap pixmap_;
+    mutable QPixmap pixmap_;
+    mutable QString resource_;  // not decoded yet
     bool stretch_;
     std::function<void()> onClick_;
 };
