@@ -41,8 +41,17 @@ void press(QWidget* w) {
     QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-// Plays one game and times its end; -1 when the game did not end.
-double timedGameEnd(platform::VirtualScheduler& scheduler, PaintWatch& watch) {
+// When the browser's chart on the screen was painted after the game's end, and how long the
+// turn of the event loop that painted it took.
+struct ChartPaint {
+    double atMs = -1;
+    double drawingMs = -1;
+};
+
+// Plays one game and times its end; -1 when the game did not end. With chart, waits for that
+// chart's paint too.
+double timedGameEnd(platform::VirtualScheduler& scheduler, PaintWatch& watch,
+                    QWidget* chart = nullptr, ChartPaint* chartPaint = nullptr) {
     FStatistic->hide();
     QApplication::processEvents();
     press(Form1->Bstart);
@@ -55,7 +64,22 @@ double timedGameEnd(platform::VirtualScheduler& scheduler, PaintWatch& watch) {
         if (!scheduler.step(limit - scheduler.now())) return -1;
         if (!Form1->Bstart->isHidden()) {
             for (int i = 0; i < 100 && !watch.painted; ++i) QApplication::processEvents();
-            return watch.painted ? double(timer.nsecsElapsed()) / 1e6 : -1;
+            const double ms = watch.painted ? double(timer.nsecsElapsed()) / 1e6 : -1;
+            if (chart && chartPaint) {
+                PaintWatch chartWatch;
+                chart->installEventFilter(&chartWatch);
+                *chartPaint = {};
+                while (!chartWatch.painted && timer.elapsed() < 5000) {
+                    const qint64 before = timer.nsecsElapsed();
+                    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                    if (chartWatch.painted) {
+                        chartPaint->atMs = double(timer.nsecsElapsed()) / 1e6;
+                        chartPaint->drawingMs = double(timer.nsecsElapsed() - before) / 1e6;
+                    }
+                }
+                chart->removeEventFilter(&chartWatch);
+            }
+            return ms;
         }
         if (++tick % 4 == 0)
             for (TargetPicture* target : Form1->Panel)
@@ -107,14 +131,19 @@ bool measure(qsizetype games) {
                 if (!QTest::qWaitForWindowExposed(FBrowserAnalize))
                     std::printf("browser not exposed\n");
             }
-            Timings t;
+            // The chart on the "APS Per AllTime" tab, whose paint a game's end waits for.
+            QWidget* chart = shown ? FBrowserAnalize->Chart(3)->viewport() : nullptr;
+            Timings t, chartAt, chartDrawing;
             for (int i = 0; i < runs; ++i) {
-                const double ms = timedGameEnd(scheduler, watch);
+                ChartPaint paint;
+                const double ms = timedGameEnd(scheduler, watch, chart, &paint);
                 if (ms < 0) {
                     std::printf("a game did not end with the statistics window painted\n");
                     return false;
                 }
                 t.ms.push_back(ms);
+                chartAt.ms.push_back(paint.atMs);
+                chartDrawing.ms.push_back(paint.drawingMs);
             }
             std::sort(t.ms.begin(), t.ms.end());
             std::printf(
@@ -122,6 +151,14 @@ bool measure(qsizetype games) {
                 "   max %7.1f ms   %d runs   (goal <= 20 ms)\n",
                 static_cast<long long>(games), shown ? "shown" : "hidden", t.median(), t.max(),
                 runs);
+            if (shown) {
+                std::sort(chartAt.ms.begin(), chartAt.ms.end());
+                std::sort(chartDrawing.ms.begin(), chartDrawing.ms.end());
+                std::printf(
+                    "  after it, the browser's chart on the screen painted: median %7.1f ms from "
+                    "the game's end, its drawing %6.1f ms\n",
+                    chartAt.median(), chartDrawing.median());
+            }
         }
         // What a game's end cost when it drew the browser's charts anew from every game.
         accounts::BrowserCharts charts;

@@ -138,6 +138,7 @@ void Game::retire(int k) {
     waveEnteredMsecs_ = clock_.gameMsecs();
     timers_.tweekerOn->setInterval(timers_.tweekerOn->interval() + kPauseStepMsecs);
     timers_.tweekerOn->setEnabled(true);
+    view_.waveEntered();
 }
 
 void Game::endGame() {

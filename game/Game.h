@@ -28,6 +28,8 @@ public:
     virtual bool soundMissOn() const = 0;
     virtual bool soundRewardOn() const = 0;
     virtual void evaluateGame() = 0;
+    // The game has entered its next wave.
+    virtual void waveEntered() {}
 };
 
 struct GameTimers {

@@ -185,72 +185,79 @@ BrowserCharts& BrowserCharts::built() {
     return *this;
 }
 
-void BrowserCharts::fitRanges() {
-    for (int c = 0; c < kChartCount; ++c) {
-        QChart* chart = views_[c]->chart();
-        if (games_ == 0) {
-            // An empty chart still counts its axes in whole numbers.
-            fitChart(chart, c + 1, 10, 0, 100);
-        } else {
-            fitChart(chart, c + 1, qreal(games_ - 1), std::min(low_[c], 0), std::max(high_[c], 1));
-        }
+void BrowserCharts::fitRanges(int number) {
+    const Shown& shown = shown_[number - 1];
+    QChart* chart = views_[number - 1]->chart();
+    if (shown.games == 0) {
+        // An empty chart still counts its axes in whole numbers.
+        fitChart(chart, number, 10, 0, 100);
+    } else {
+        fitChart(chart, number, qreal(shown.games - 1), std::min(shown.low, 0),
+                 std::max(shown.high, 1));
     }
 }
 
 void BrowserCharts::fill(const RecordList& records) {
+    for (int number = 1; number <= kChartCount; ++number) fill(records, number);
+}
+
+void BrowserCharts::extend(const RecordList& records) {
+    for (int number = 1; number <= kChartCount; ++number) extend(records, number);
+}
+
+void BrowserCharts::clear() {
+    for (int number = 1; number <= kChartCount; ++number) clear(number);
+}
+
+void BrowserCharts::fill(const RecordList& records, int number) {
     built();
     const qsizetype games = records.size() > 1 ? qsizetype(records.size()) - 1 : 0;
     if (games == 0) {
-        clear();
+        clear(number);
         return;
     }
-    low_.fill(std::numeric_limits<qint32>::max());
-    high_.fill(std::numeric_limits<qint32>::min());
-    for (qsizetype n = 1; n <= games; ++n) {
-        for (const SeriesLayout& layout : seriesLayouts()) {
-            const qint32 value = records[n].field[layout.field];
-            low_[layout.chart - 1] = std::min(low_[layout.chart - 1], value);
-            high_[layout.chart - 1] = std::max(high_[layout.chart - 1], value);
-        }
-    }
+    Shown& shown = shown_[number - 1];
+    shown.low = std::numeric_limits<qint32>::max();
+    shown.high = std::numeric_limits<qint32>::min();
+    takeRange(records, number, 1, games);
     // Emptied first and given their ranges, so that each series lays out its points only once.
-    for (QLineSeries* series : series_) series->clear();
-    for (QLineSeries* outline : outlines_)
-        if (outline) outline->clear();
-    games_ = games;
-    last_ = records[games].field;
-    fitRanges();
     for (int i = 0; i < kSeriesCount; ++i) {
+        if (seriesLayouts()[i].chart != number) continue;
+        series_[i]->clear();
+        if (outlines_[i]) outlines_[i]->clear();
+    }
+    shown.games = games;
+    shown.last = records[games].field;
+    fitRanges(number);
+    for (int i = 0; i < kSeriesCount; ++i) {
+        if (seriesLayouts()[i].chart != number) continue;
         const QList<QPointF> points = chartPoints(records, seriesLayouts()[i].field);
         if (outlines_[i]) outlines_[i]->replace(points);
         series_[i]->replace(points);
     }
 }
 
-void BrowserCharts::extend(const RecordList& records) {
+void BrowserCharts::extend(const RecordList& records, int number) {
     built();
+    Shown& shown = shown_[number - 1];
     const qsizetype games = records.size() > 1 ? qsizetype(records.size()) - 1 : 0;
     const qsizetype length = runLength(games);
     // Runs of another length are bounded elsewhere: the line is drawn anew.
-    const bool follows = games_ > 0 && games >= games_ && records[games_].field == last_ &&
-                         length == runLength(games_);
+    const bool follows = shown.games > 0 && games >= shown.games &&
+                         records[shown.games].field == shown.last &&
+                         length == runLength(shown.games);
     if (!follows) {
-        fill(records);
+        fill(records, number);
         return;
     }
-    if (games == games_) return;
-    for (qsizetype n = games_ + 1; n <= games; ++n) {
-        for (const SeriesLayout& layout : seriesLayouts()) {
-            const qint32 value = records[n].field[layout.field];
-            low_[layout.chart - 1] = std::min(low_[layout.chart - 1], value);
-            high_[layout.chart - 1] = std::max(high_[layout.chart - 1], value);
-        }
-    }
-    const qsizetype from = games_;
-    games_ = games;
-    last_ = records[games].field;
-    fitRanges();
+    if (games == shown.games) return;
+    const qsizetype from = shown.games;
+    takeRange(records, number, from + 1, games);
+    shown.games = games;
+    shown.last = records[games].field;
+    fitRanges(number);
     for (int i = 0; i < kSeriesCount; ++i) {
+        if (seriesLayouts()[i].chart != number) continue;
         const int field = seriesLayouts()[i].field;
         if (length == 1) {
             QList<QPointF> points;
@@ -274,13 +281,32 @@ void BrowserCharts::extend(const RecordList& records) {
     }
 }
 
-void BrowserCharts::clear() {
+void BrowserCharts::clear(int number) {
     built();
-    for (QLineSeries* series : series_) series->clear();
-    for (QLineSeries* outline : outlines_)
-        if (outline) outline->clear();
-    games_ = 0;
-    fitRanges();
+    for (int i = 0; i < kSeriesCount; ++i) {
+        if (seriesLayouts()[i].chart != number) continue;
+        series_[i]->clear();
+        if (outlines_[i]) outlines_[i]->clear();
+    }
+    shown_[number - 1].games = 0;
+    fitRanges(number);
+}
+
+void BrowserCharts::takeRange(const RecordList& records, int number, qsizetype first,
+                              qsizetype last) {
+    Shown& shown = shown_[number - 1];
+    for (qsizetype n = first; n <= last; ++n) {
+        for (const SeriesLayout& layout : seriesLayouts()) {
+            if (layout.chart != number) continue;
+            const qint32 value = records[n].field[layout.field];
+            shown.low = std::min(shown.low, value);
+            shown.high = std::max(shown.high, value);
+        }
+    }
+}
+
+qsizetype BrowserCharts::games(int number) const {
+    return shown_[number - 1].games;
 }
 
 }  // namespace accounts

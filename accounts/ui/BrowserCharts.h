@@ -37,7 +37,8 @@ const std::array<ChartLayout, kChartCount>& chartLayouts();     // by chart numb
 const std::array<SeriesLayout, kSeriesCount>& seriesLayouts();  // by series number - 1
 
 // The seven charts and their eighteen series, as the browser shows them. Nothing of them is
-// made before it is needed: the first call of any member but games() builds all seven.
+// made before it is needed: the first call of any member but games() and isBuilt() builds all
+// seven.
 class BrowserCharts {
 public:
     BrowserCharts() = default;
@@ -60,21 +61,30 @@ public:
     // when the runs change their length, or records do not begin with those games, a fill.
     void extend(const RecordList& records);
     void clear();
-    // The games the series show, the first one after the creation line at 0.
-    qsizetype games() const { return games_; }
+    // The same for chart number alone.
+    void fill(const RecordList& records, int number);
+    void extend(const RecordList& records, int number);
+    void clear(int number);
+    // The games chart number shows, the first one after the creation line at 0.
+    qsizetype games(int number) const;
 
 private:
     BrowserCharts& built();
-    void fitRanges();
+    void fitRanges(int number);
+    // Widens the value range of chart number by games first to last (1: the first game).
+    void takeRange(const RecordList& records, int number, qsizetype first, qsizetype last);
 
     std::array<QChartView*, kChartCount> views_{};
     std::array<QLineSeries*, kSeriesCount> series_{};
     std::array<QLineSeries*, kSeriesCount> outlines_{};
-    // What the series show: the games, the value range of each chart, and the fields of the
-    // last game, by which an extension knows that it follows them.
-    qsizetype games_ = 0;
-    std::array<qint32, kChartCount> low_{}, high_{};
-    Fields last_{};
+    // What a chart shows: the games, its value range, and the fields of the last game, by which
+    // an extension knows that it follows them.
+    struct Shown {
+        qsizetype games = 0;
+        qint32 low = 0, high = 0;
+        Fields last{};
+    };
+    std::array<Shown, kChartCount> shown_{};
 };
 
 }  // namespace accounts

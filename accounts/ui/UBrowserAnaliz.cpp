@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "accounts/RecordDate.h"
@@ -38,6 +39,8 @@ using platform::TextRoles;
 
 // The context of the window's texts for the translators.
 constexpr const char* kContext = "Browser";
+// How long a chart on the screen waits to draw a game's end, well after the statistics window.
+constexpr int kHeldPaintMs = 100;
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kRed(0xFF, 0x00, 0x00);
@@ -282,7 +285,7 @@ void TFBrowserAnalize::replayRow(int row) {
 QWidget* TFBrowserAnalize::chartTab(std::initializer_list<int> charts) {
     auto* tab = new QWidget;
     tab->setObjectName(QStringLiteral("TabChart%1").arg(*charts.begin()));
-    // Its charts are placed when they are first needed (updateCharts). A chart fills its tab;
+    // Its charts are placed when they are first needed (placeCharts). A chart fills its tab;
     // "Reaction" holds two, one above the other, half the tab each.
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -374,8 +377,10 @@ QString TFBrowserAnalize::keepUnkeptGame(const QString& name) {
 }
 
 void TFBrowserAnalize::FillCharts() {
-    chartsRestart_ = true;  // asked for by name: drawn anew, not only the games they lack
+    // Asked for by name: every chart drawn anew at once, not only the games they lack.
+    chartsRestart_.set();
     fillCharts(commands_->records());
+    updateCharts();
 }
 
 void TFBrowserAnalize::AppendGameRecord(const evaluation::GameFigures& figures,
@@ -457,6 +462,8 @@ void TFBrowserAnalize::showChosenTab() {
         if (sessionsOnScreen() && std::exchange(sessionsStale_, false)) showSessions();
     } else if (PG->currentWidget() == recordsPage_) {
         recordsTab();
+    } else if (isVisible()) {
+        updateChartsOnScreen(false);
     }
 }
 
@@ -566,28 +573,19 @@ bool TFBrowserAnalize::sessionsOnScreen() const {
 
 void TFBrowserAnalize::clearCharts() {
     chartsFilled_ = false;
-    chartsRestart_ = true;
+    chartsRestart_.set();
     chartsChanged();
     if (sessions_->isBuilt()) sessions_->showGames({});
     sessionsStale_ = sessionsFollow_ = false;
 }
 
 void TFBrowserAnalize::chartsChanged() {
-    chartsStale_ = true;
-    if (isVisible()) updateCharts();
+    chartsStale_.set();
+    if (isVisible()) updateChartsOnScreen(true);
 }
 
-void TFBrowserAnalize::updateCharts() {
-    const bool placed = charts_.isBuilt();
-    if (placed && !chartsStale_) return;
-    if (!chartsFilled_)
-        charts_.clear();
-    else if (chartsRestart_)
-        charts_.fill(history_.records());
-    else
-        charts_.extend(history_.records());
-    chartsStale_ = chartsRestart_ = false;
-    if (placed) return;
+void TFBrowserAnalize::placeCharts() {
+    if (charts_.isBuilt()) return;
     for (const auto& [number, page] : chartPages_) {
         QChartView* view = charts_.chart(number);
         static_cast<QVBoxLayout*>(page->layout())->addWidget(view, 1);
@@ -596,9 +594,45 @@ void TFBrowserAnalize::updateCharts() {
     platform::addSavePictureMenus(this);  // as the export gave the other charts theirs
 }
 
+void TFBrowserAnalize::updateChart(int number) {
+    placeCharts();
+    const size_t c = size_t(number - 1);
+    if (!chartsStale_[c]) return;
+    if (!chartsFilled_)
+        charts_.clear(number);
+    else if (chartsRestart_[c])
+        charts_.fill(history_.records(), number);
+    else
+        charts_.extend(history_.records(), number);
+    chartsStale_.reset(c);
+    chartsRestart_.reset(c);
+}
+
+void TFBrowserAnalize::updateCharts() {
+    for (int number = 1; number <= accounts::kChartCount; ++number) updateChart(number);
+}
+
+void TFBrowserAnalize::updateChartsOnScreen(bool paintLater) {
+    for (const auto& [number, page] : chartPages_) {
+        if (page != PG->currentWidget()) continue;
+        const bool stale = chartsStale_[size_t(number - 1)];
+        updateChart(number);
+        if (stale && paintLater) holdPaint(charts_.chart(number));
+    }
+}
+
+void TFBrowserAnalize::holdPaint(QChartView* view) {
+    // Drawing a chart of thousands of points takes longer than the rest of a game's end: the
+    // statistics window, which answers the player, is painted first.
+    if (!view->updatesEnabled()) return;
+    view->setUpdatesEnabled(false);
+    QTimer::singleShot(kHeldPaintMs, view, [view] { view->setUpdatesEnabled(true); });
+}
+
 void TFBrowserAnalize::showEvent(QShowEvent* event) {
-    // Made at the first show and brought up to date at every show, before the first paint.
-    updateCharts();
+    // Made at the first show; those on the screen are brought up to date before the first
+    // paint, the others when their tab is chosen.
+    placeCharts();
     showChosenTab();
     platform::Form::showEvent(event);
 }

@@ -11,6 +11,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <array>
+#include <bitset>
 #include <memory>
 
 #include "accounts/AccountCommands.h"
@@ -193,9 +194,15 @@ private:
     void setNewAccountLines(const QStringList& lines) override;
     void fillCharts(const accounts::RecordList& records) override;
     void clearCharts() override;
-    // Brings the charts to what they are to show. While the window is hidden they wait; shown
-    // again, or shown at a game's end, they take only the games they lack.
+    // Brings the charts to what they are to show. While the window is hidden, or their tab is
+    // not chosen, they wait; shown again, or on the screen at a game's end, they take only the
+    // games they lack.
     void updateCharts();
+    void updateChart(int number);
+    // paintLater: the charts take the games at once and draw them a moment later (holdPaint).
+    void updateChartsOnScreen(bool paintLater);
+    void holdPaint(QChartView* view);
+    void placeCharts();  // the views on their tabs, once
     void chartsChanged();
     void showSessions();
     // Whether the "Sessions" tab is on the screen, where a game's end must show in it at once.
@@ -209,9 +216,10 @@ private:
     accounts::HistoryList history_;
     accounts::BrowserCharts charts_;
     std::vector<std::pair<int, QWidget*>> chartPages_;  // a chart's number and its tab
-    bool chartsFilled_ = false;   // they are to show the history's games; else none
-    bool chartsStale_ = false;    // they do not show that yet
-    bool chartsRestart_ = false;  // the games shown are no longer the first of those
+    bool chartsFilled_ = false;  // they are to show the history's games; else none
+    // By chart number - 1: it does not show that yet; the games it shows are no longer the
+    // first of those.
+    std::bitset<accounts::kChartCount> chartsStale_, chartsRestart_;
     bool sessionsFollow_ = false;  // the "Sessions" tab shows the games of this load
     bool sessionsStale_ = false;   // it lacks games added since
     bool recordsStale_ = false;    // the "Рекорды" tab does not show the records of now

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "game/Game.h"
 #include "platform/VirtualScheduler.h"
@@ -55,6 +57,7 @@ public:
         ++evaluations;
         evaluatedAt = scheduler.now();
     }
+    void waveEntered() override { wavesEntered.push_back({scheduler.now(), state().WaveSize}); }
 
     platform::ManualClock clock;
     platform::VirtualScheduler scheduler;
@@ -73,4 +76,5 @@ public:
     bool soundCaptured = false, soundMiss = false, soundReward = false;
     int evaluations = 0;
     qint64 evaluatedAt = -1;
+    std::vector<std::pair<qint64, int>> wavesEntered;  // when, and the wave then
 };

@@ -107,6 +107,29 @@ private slots:
         QCOMPARE(f.evaluatedAt, expected);
     }
 
+    // The view hears of each next wave at the tick that begins it, and of nothing else; an
+    // abandoned game's wave going back is no new wave.
+    void eachWaveIsToldAsItBegins() {
+        GameFixture f;
+        f.game->StartGame();
+        std::vector<std::pair<qint64, int>> begun;
+        int wave = 1;
+        QVERIFY(f.runToEnd([&] {
+            if (f.state().WaveSize == wave) return;
+            wave = f.state().WaveSize;
+            begun.push_back({f.scheduler.now(), wave});
+        }));
+        QCOMPARE(int(begun.size()), 7);
+        QCOMPARE(begun.back().second, 8);
+        QCOMPARE(f.wavesEntered, begun);
+
+        f.wavesEntered.clear();
+        f.game->StartGame();
+        QVERIFY(f.scheduler.runUntil([&] { return f.state().WaveSize == 2; }, 100'000));
+        f.game->abandon();
+        QCOMPARE(f.wavesEntered.size(), size_t(1));
+    }
+
     void waveAdvanceOnlyByTheWavesLastTarget() {
         GameFixture f;
         f.game->StartGame();

@@ -28,22 +28,28 @@ QLineSeries* lineNamed(const TFBrowserAnalize& w, const QString& name) {
     return nullptr;
 }
 
-ShownCharts shownCharts(const TFBrowserAnalize& w) {
+// All charts, or chart number only.
+ShownCharts shownCharts(const TFBrowserAnalize& w, int number = 0) {
     ShownCharts shown;
-    for (int s = 1; s <= accounts::kSeriesCount; ++s) {
-        for (const QString& name :
-             {QStringLiteral("Series%1").arg(s), QStringLiteral("Series%1Outline").arg(s)})
-            if (QLineSeries* line = lineNamed(w, name)) shown.lines.append(line->points());
-    }
     for (int c = 1; c <= accounts::kChartCount; ++c) {
         auto* view = w.findChild<QChartView*>(QStringLiteral("Chart%1").arg(c));
-        if (!view) continue;
+        if (!view || (number != 0 && c != number)) continue;
+        for (QAbstractSeries* series : view->chart()->series())
+            if (auto* line = qobject_cast<QLineSeries*>(series)) shown.lines.append(line->points());
         for (QAbstractAxis* axis : view->chart()->axes())
             if (auto* v = qobject_cast<QValueAxis*>(axis))
                 shown.axes << v->min() << v->max() << v->tickInterval();
     }
     return shown;
 }
+
+// Every tab once, as a player looks at them all: a tab not chosen waits for the games.
+void chooseEveryTab(TFBrowserAnalize& w) {
+    for (int i = 0; i < w.PG->count(); ++i) w.PG->setCurrentIndex(i);
+}
+
+constexpr int kApsTab = 2;    // "APS Per AllTime"
+constexpr int kApsChart = 3;  // the chart on it, of Series1 to Series10
 
 // Every cell of the "Sessions" tab's two tables.
 QStringList sessionCells(TFBrowserAnalize& w) {
@@ -107,8 +113,9 @@ private slots:
         TFBrowserAnalize& w = *f.window;
         QCOMPARE(w.findChild<QChartView*>(QStringLiteral("Chart1")), nullptr);  // not made yet
         if (shownBefore) {
+            w.PG->setCurrentIndex(kApsTab);
             w.show();
-            const qsizetype points = shownCharts(w).lines.value(0).size();
+            const qsizetype points = shownCharts(w, kApsChart).lines.value(0).size();
             if (bobGames <= accounts::kPlainGames)
                 QCOMPARE(points, bobGames);
             else
@@ -119,18 +126,25 @@ private slots:
         const ShownCharts before = shownCharts(w);
         const QStringList sessionsBefore = sessionCells(w);
 
-        QList<QSignalSpy*> replaced;
-        for (int s = 1; s <= accounts::kSeriesCount; ++s)
+        QList<ShownCharts> beforeByChart;
+        for (int c = 1; c <= accounts::kChartCount; ++c) beforeByChart << shownCharts(w, c);
+
+        QList<QSignalSpy*> replaced;  // of the lines on the screen
+        for (int s = 1; s <= 10; ++s)
             if (QLineSeries* line = lineNamed(w, QStringLiteral("Series%1").arg(s)))
                 replaced << new QSignalSpy(line, &QXYSeries::pointsReplaced);
         f.playGame(200);  // higher than any game before: the value axes grow
         QCOMPARE(f.errors.messages(), QStringList());
         if (shownAtEnd) {
-            QVERIFY(shownCharts(w) != before);
+            QVERIFY(shownCharts(w, kApsChart) != beforeByChart[kApsChart - 1]);
             // A game's points are added to the lines; a history drawn in runs has its last run
             // drawn anew.
             const bool runs = bobGames + 1 > accounts::kPlainGames;
+            QCOMPARE(replaced.size(), 10);
             for (QSignalSpy* spy : replaced) QCOMPARE(spy->isEmpty(), !runs);
+            // The charts of the other tabs wait until theirs is chosen.
+            for (int c = 1; c <= accounts::kChartCount; ++c)
+                if (c != kApsChart) QCOMPARE(shownCharts(w, c), beforeByChart[c - 1]);
             // The "Sessions" tab, not on the screen, waits until its tab is chosen.
             QCOMPARE(sessionCells(w), sessionsBefore);
             w.PG->setCurrentWidget(w.sessionsTab());
@@ -147,12 +161,15 @@ private slots:
         TFBrowserAnalize fresh(f.clock, f.wd.storeFile());
         platform::runHandler([&] { fresh.FormCreate(true); });
         fresh.show();
+        chooseEveryTab(fresh);
+        chooseEveryTab(w);
         QCOMPARE(fresh.EditCurName->text(),
                  switchToAnn ? QStringLiteral("Ann") : QStringLiteral("Bob"));
         const ShownCharts expected = shownCharts(fresh);
         QCOMPARE(expected.lines.size(), accounts::kSeriesCount + 3);  // three lines outlined
         QCOMPARE(expected.axes.size(), 3 * 2 * accounts::kChartCount);
-        QCOMPARE(expected.lines.first().last().y(), qreal(200 + 8));  // the new game, field 8
+        // The new game, field 8 on Series1.
+        QCOMPARE(shownCharts(fresh, kApsChart).lines.first().last().y(), qreal(200 + 8));
         const ShownCharts shown = shownCharts(w);
         QCOMPARE(shown.axes, expected.axes);
         QCOMPARE(shown.lines, expected.lines);
