@@ -7,6 +7,8 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "platform/ui/PlainAxes.h"
+
 namespace chartstyle {
 
 namespace {
@@ -37,6 +39,7 @@ QChartView* newChartView(QWidget* parent, const QString& name, const QString& ti
     chart->setPlotAreaBackgroundVisible(false);
     chart->setAnimationOptions(QChart::NoAnimation);
     setLegendShown(chart, false);
+    PlainAxes::of(chart);
     auto* view = new QChartView(chart, parent);
     view->setObjectName(name);
     view->setRenderHint(QPainter::Antialiasing);
@@ -87,7 +90,8 @@ QValueAxis* addValueAxis(QChart* chart, Qt::Alignment alignment, const QString& 
     axis->setLabelFormat(QStringLiteral("%d"));
     axis->setTitleText(title);
     axis->setTitleVisible(!title.isEmpty());
-    chart->addAxis(axis, alignment);
+    // Drawn with plain-text labels, not laid out as rich text by Qt Charts.
+    PlainAxes::addAxis(chart, axis, alignment);
     return axis;
 }
 

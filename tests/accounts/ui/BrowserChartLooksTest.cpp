@@ -1,5 +1,3 @@
-#include <QGraphicsScene>
-#include <QGraphicsTextItem>
 #include <QTest>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
@@ -7,6 +5,7 @@
 #include <algorithm>
 
 #include "accounts/ui/BrowserCharts.h"
+#include "support/ChartTexts.h"
 #include "support/TestRegistry.h"
 
 namespace {
@@ -19,19 +18,16 @@ QStringList shownLabels(QChartView* view, Qt::Orientation orientation) {
     const QRectF plot = chart->plotArea();
     const QString title = chart->axes(orientation).first()->titleText();
     QList<QPair<qreal, QString>> found;
-    for (QGraphicsItem* item : view->scene()->items()) {
-        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-        if (!text || !text->isVisible() || text->toPlainText().isEmpty() ||
-            text->toPlainText() == title)
-            continue;
-        const QRectF r = text->sceneBoundingRect();
+    for (const ChartText& text : chartTexts(view)) {
+        if (text.text == title) continue;
+        const QRectF r = text.glyphs;
         if (orientation == Qt::Horizontal && r.top() >= plot.bottom() - 1 &&
             r.center().x() >= plot.left() - r.width() && r.center().x() <= plot.right() + r.width())
-            found.append({r.center().x(), text->toPlainText()});
+            found.append({r.center().x(), text.text});
         if (orientation == Qt::Vertical && r.right() <= plot.left() + 1 &&
             r.center().y() >= plot.top() - r.height() &&
             r.center().y() <= plot.bottom() + r.height())
-            found.append({-r.center().y(), text->toPlainText()});
+            found.append({-r.center().y(), text.text});
     }
     std::sort(found.begin(), found.end());
     QStringList labels;

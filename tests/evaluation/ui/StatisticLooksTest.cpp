@@ -1,5 +1,3 @@
-#include <QGraphicsScene>
-#include <QGraphicsTextItem>
 #include <QTest>
 #include <QValueAxis>
 #include <cmath>
@@ -7,6 +5,7 @@
 #include "../FinishedGame.h"
 #include "evaluation/GameFigures.h"
 #include "evaluation/ui/UStatistic.h"
+#include "support/ChartTexts.h"
 #include "support/TestRegistry.h"
 
 namespace {
@@ -60,13 +59,8 @@ game::GameState gameWithTenBars() {
     return finishedGame(22'000, times, {}, 288, 3);
 }
 
-QList<QGraphicsTextItem*> shownTexts(QChartView* view) {
-    QList<QGraphicsTextItem*> texts;
-    for (QGraphicsItem* item : view->scene()->items()) {
-        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-        if (text && text->isVisible() && !text->toPlainText().isEmpty()) texts.append(text);
-    }
-    return texts;
+QList<ChartText> shownTexts(QChartView* view) {
+    return chartTexts(view);
 }
 
 void showTab(TFStatistic& w, QWidget* tab) {
@@ -171,27 +165,22 @@ private slots:
         showTab(w, w.TabSheet2);
         QCOMPARE(c.Series9->isLabelsVisible(), valuesFit);
 
-        const QList<QGraphicsTextItem*> texts = shownTexts(c.Chart7);
-        for (QGraphicsTextItem* a : texts)
-            for (QGraphicsTextItem* b : texts) {
-                // The glyphs' own box, less the blank margin of the text item around them.
-                const qreal margin = a->document()->documentMargin();
-                const QRectF ra = a->sceneBoundingRect().adjusted(margin, margin, -margin, -margin);
-                const QRectF rb = b->sceneBoundingRect().adjusted(margin, margin, -margin, -margin);
-                QVERIFY2(a == b || !ra.intersects(rb),
-                         qPrintable(a->toPlainText() + QStringLiteral(" / ") + b->toPlainText()));
-            }
+        const QList<ChartText> texts = shownTexts(c.Chart7);
+        for (const ChartText& a : texts)
+            for (const ChartText& b : texts)
+                QVERIFY2(&a == &b || !a.glyphs.intersects(b.glyphs),
+                         qPrintable(a.text + QStringLiteral(" / ") + b.text));
 
         const QRectF plot = c.Chart7->chart()->plotArea();
         QList<int> cells;
-        for (QGraphicsTextItem* text : texts) {
-            const QRectF r = text->sceneBoundingRect();
-            if (text->toPlainText() == QStringLiteral("ActionPerSecond")) continue;  // the title
+        for (const ChartText& text : texts) {
+            const QRectF r = text.glyphs;
+            if (text.text == QStringLiteral("ActionPerSecond")) continue;  // the title
             if (r.right() <= plot.left() + 1 && r.center().y() > plot.top() - r.height() &&
                 r.center().y() < plot.bottom() + r.height()) {
                 bool whole = false;
-                cells.append(text->toPlainText().toInt(&whole));
-                QVERIFY2(whole, qPrintable(text->toPlainText()));
+                cells.append(text.text.toInt(&whole));
+                QVERIFY2(whole, qPrintable(text.text));
             }
         }
         std::sort(cells.begin(), cells.end());
