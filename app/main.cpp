@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "app/ProgramServices.h"
 #include "platform/Memory.h"
+#include "platform/ui/Fonts.h"
 
 int main(int argc, char** argv) {
     platform::returnLargeBlocksToTheSystem();
@@ -13,7 +14,10 @@ int main(int argc, char** argv) {
         return runProgram(QCoreApplication::arguments());
     }
     if (const std::optional<int> code = latencyTestWithoutDisplay(argc, argv)) return *code;
+    platform::startReadingFontConfiguration();  // while the application connects to the display
     QApplication app(argc, argv);
     prepareApplication();
-    return runProgram(QApplication::arguments());
+    const int code = runProgram(QApplication::arguments());
+    platform::finishReadingFontConfiguration();
+    return code;
 }

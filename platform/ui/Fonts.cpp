@@ -1,6 +1,24 @@
 #include "platform/ui/Fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace platform {
+
+namespace {
+// Never destroyed: a program that ends without waiting (an error box before the windows) is not
+// held up by it, and a thread still joinable at the end would abort the program.
+std::thread* reader = nullptr;
+}  // namespace
+
+void startReadingFontConfiguration() {
+    if (!reader) reader = new std::thread([] { FcInit(); });
+}
+
+void finishReadingFontConfiguration() {
+    if (reader && reader->joinable()) reader->join();
+}
 
 QFont pixelFont(int pixels, FontStyle style, const QString& face) {
     QFont font(face);

@@ -19,4 +19,12 @@ QFont pixelFont(int pixels, FontStyle style = FontStyle::Plain, const QString& f
 // Maps each face above to a close face of a Linux desktop; sizes and weights stay.
 void installFaceStandIns();
 
+// Reads the system's font configuration (fontconfig's files, a fifth of the start's work before
+// the first window) on a thread of its own while the application and the windows' first parts
+// are made. Any text measured or drawn needs it; finishReadingFontConfiguration() waits for it
+// before the first, so that it is not read twice at once (which fontconfig allows, but does in
+// full on both threads). Without a start, finishing does nothing.
+void startReadingFontConfiguration();
+void finishReadingFontConfiguration();
+
 }  // namespace platform
