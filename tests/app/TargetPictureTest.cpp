@@ -1,3 +1,4 @@
+#include <QPainter>
 #include <QTest>
 
 #include "app/FieldControls.h"
@@ -43,6 +44,36 @@ private slots:
         QCOMPARE(Field({upper}).image().pixelColor(corner), QColor(Qt::black));
         QCOMPARE(Field({upper}).image().pixelColor(QRectF(upper).center().toPoint()),
                  Field({lower, upper}).image().pixelColor(QRectF(upper).center().toPoint()));
+    }
+
+    // A target looks at every size as the orb stretched smoothly straight onto the black
+    // field would, pixel for pixel, over the field and over another orb, at any place.
+    void eachSizeLooksAsTheStretchedOrb_data() {
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<bool>("overAnother");
+        for (const int size : {1, 2, 3, 18, 19, 20, 37, 56, 57})
+            for (const bool over : {false, true})
+                QTest::addRow("%d%s", size, over ? " over another" : "")
+                    << QRect(size % 2 ? 41 : 94, size % 3 ? 40 : 107, size, size) << over;
+    }
+    void eachSizeLooksAsTheStretchedOrb() {
+        QFETCH(QRect, place);
+        QFETCH(bool, overAnother);
+        const QRect beneath(place.x() + 5, place.y() + 3, 30, 30);
+        QList<QRect> places{place};
+        if (overAnother) places.prepend(beneath);
+        const QImage drawn = Field(places).image();
+
+        QImage expected(drawn.size(), drawn.format());
+        expected.fill(Qt::black);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPixmap orb = platform::loadPicture(QStringLiteral("orb.png"));
+        for (const QRect& r : places) painter.drawPixmap(r, orb);
+        painter.end();
+        QCOMPARE(drawn, expected);
+        // Drawn a second time, from what the first stretch kept, it looks the same.
+        QCOMPARE(Field(places).image(), expected);
     }
 
     // The whole square of a target still takes its presses, its corners included.
