@@ -3,6 +3,7 @@
 //                      commands that open windows, the language menu, the game's view
 //   FieldControls.h    the field's own widgets: the targets, the score label, the field itself and
 //                      the aim path's tracker
+//   ChangeLog.h        the release notes' memo over the field
 //   SettingsStore.cpp  the settings' load at start and save at the end, and the binding of the
 //                      check marks and the scroll bar to the settings (settings/Settings.h)
 //   ViewOptions.cpp    the commands of "Вид": transparency, title bar, menu bar
