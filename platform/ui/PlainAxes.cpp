@@ -7,6 +7,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QHash>
+#include <QLegend>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
@@ -88,9 +89,9 @@ private:
 // the tick spacing needs).
 QString formatValue(const QString& format, qreal value, int decimals) {
     if (format.isEmpty()) return QString::number(value, 'f', decimals);
-    static const QRegularExpression spec(
+    static const QRegularExpression conversion(
         QStringLiteral("%[\\-\\+#\\s\\d\\.\\'lhjztL]*([dicuoxfegXFEG])"));
-    const QRegularExpressionMatch match = spec.match(format);
+    const QRegularExpressionMatch match = conversion.match(format);
     if (!match.hasMatch()) return {};
     const QByteArray bytes = format.toLatin1();
     const char kind = match.captured(1).at(0).toLatin1();
@@ -400,6 +401,7 @@ PlainAxes::PlainAxes(QChart* chart) : QObject(chart), chart_(chart), lines_(new 
         // Laid out by Qt Charts with every drawn axis hidden from it: all but half a pixel on
         // each side is the room for the plot area and the axes.
         area_ = plot.adjusted(-0.5, -0.5, 0.5, 0.5);
+        frame_ = frame();
         adoptAll();  // an axis added to the chart directly
         update();
     });
@@ -410,10 +412,18 @@ bool PlainAxes::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
+PlainAxes::Frame PlainAxes::frame() const {
+    QLegend* legend = chart_->legend();
+    const bool legendShown = legend->isAttachedToChart() && legend->isVisible();
+    return {chart_->size(), chart_->title(), legendShown,
+            legendShown ? legend->effectiveSizeHint(Qt::PreferredSize, QSizeF(-1, -1)) : QSizeF()};
+}
+
 void PlainAxes::release() {
-    // Under a plot area set from outside Qt Charts places neither the title nor the legend: each
-    // layout of the chart runs as Qt Charts lays it out, and the plot area is set again after.
-    if (!fixed_) return;
+    // Under a plot area set from outside Qt Charts places neither the title nor the legend: when
+    // they or the chart's size change, the chart is laid out as Qt Charts lays it out, and the
+    // plot area is set again after. A layout for anything else (an axis's range) leaves it set.
+    if (!fixed_ || frame() == frame_) return;
     fixed_ = false;
     chart_->setPlotArea(QRectF());
     chart_->layout()->invalidate();

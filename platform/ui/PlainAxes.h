@@ -68,8 +68,19 @@ private:
     bool updating_ = false;
     bool again_ = false;  // asked to update while updating
     bool fixed_ = false;  // the plot area is set here
-    QRectF set_;          // the plot area set last
-    QRectF area_;         // for the plot area and the axes, as the chart's layout leaves it
+    // What Qt Charts lays out around the plot area: the chart's size, title and legend.
+    struct Frame {
+        QSizeF size;
+        QString title;
+        bool legend = false;
+        QSizeF legendSize;
+        bool operator==(const Frame&) const = default;
+    };
+    Frame frame() const;
+
+    Frame frame_;  // at the last layout by Qt Charts
+    QRectF set_;   // the plot area set last
+    QRectF area_;  // for the plot area and the axes, as the chart's layout leaves it
     QList<QGraphicsItem*> chartTexts_;
 };
 
