@@ -32,7 +32,7 @@ void prepareApplication() {
 }
 
 ProgramServices::ProgramServices(const QStringList& soundFolders)
-    : sound_(soundFolders, &timers_) {
+    : sound_(soundFolders, &timers_, platform::SdlSoundPlayer::Start::AtFirstTick) {
     services_.clock = &clock_;
     services_.timers = &timers_;
     services_.sound = &sound_;

@@ -15,8 +15,8 @@ bool answersWithoutWindows(int argc, char** argv);
 // stand-in (sizes and weights stay).
 void prepareApplication();
 
-// The real platform services: the system clock, timers on the event loop, SDL sound and the
-// user's own settings store.
+// The real platform services: the system clock, timers on the event loop, SDL sound (brought up
+// once the event loop runs, after the windows are shown) and the user's own settings store.
 class ProgramServices {
 public:
     // soundFolders: where the sounds are looked for, most preferred first.

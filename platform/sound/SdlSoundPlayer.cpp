@@ -43,6 +43,8 @@ struct SdlSoundPlayer::Impl {
     // it is not looked for again on every request.
     QHash<QString, Mix_Chunk*> chunks;
     std::unique_ptr<Timer> idle;
+    std::unique_ptr<Timer> bringUpLater;  // with Start::AtFirstTick, until it has run
+    bool broughtUp = false;
     // An opening and a close run here: a real device takes a while to open, and a close waits
     // for the mixing thread to end, up to a buffer's time; the window's thread waits for
     // neither. Every other call of the mixer, and every look at the state, waits for it first.
@@ -72,7 +74,24 @@ struct SdlSoundPlayer::Impl {
         chunks.clear();
     }
 
+    // SDL is loaded and brought up, the device opened and every file decoded for it, beside the
+    // window's thread.
+    void bringUp() {
+        broughtUp = true;
+        device = std::thread([this] {
+            const SdlLibrary* library = sdlLibrary();
+            if (!library) return;
+            // Audio brings up SDL's event system too; leave Ctrl+C and termination signals to Qt.
+            library->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            if (library->initSubSystem(SDL_INIT_AUDIO) != 0) return;
+            sdl = library;
+            audioInit = true;
+            hasDevice = open();
+        });
+    }
+
     void settle() {
+        if (!broughtUp) bringUp();
         if (device.joinable()) device.join();
     }
 
@@ -125,30 +144,30 @@ struct SdlSoundPlayer::Impl {
     }
 };
 
-SdlSoundPlayer::SdlSoundPlayer(QStringList baseFolders, TimerFactory* timers)
+SdlSoundPlayer::SdlSoundPlayer(QStringList baseFolders, TimerFactory* timers, Start start)
     : impl_(std::make_unique<Impl>()) {
     impl_->baseFolders = std::move(baseFolders);
     QtTimerFactory loopTimers;
     impl_->idle = (timers ? timers : &loopTimers)->createTimer();
     impl_->idle->setInterval(kIdleCloseMs);
     impl_->idle->setHandler([this] { impl_->closeWhenQuiet(); });
-    // SDL is loaded and brought up, the device opened and every file decoded for it, beside the
-    // window's thread, which builds the windows meanwhile; the device closes when the start
-    // stays quiet.
-    impl_->device = std::thread([impl = impl_.get()] {
-        const SdlLibrary* sdl = sdlLibrary();
-        if (!sdl) return;
-        // Audio brings up SDL's event system too; leave Ctrl+C and termination signals to Qt.
-        sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (sdl->initSubSystem(SDL_INIT_AUDIO) != 0) return;
-        impl->sdl = sdl;
-        impl->audioInit = true;
-        impl->hasDevice = impl->open();
-    });
+    // The device closes when the start stays quiet.
     impl_->idle->setEnabled(true);
+    if (start == Start::AtOnce) {
+        impl_->bringUp();  // while the window's thread builds the windows
+        return;
+    }
+    impl_->bringUpLater = (timers ? timers : &loopTimers)->createTimer();
+    impl_->bringUpLater->setInterval(1);
+    impl_->bringUpLater->setHandler([impl = impl_.get()] {
+        impl->bringUpLater->setEnabled(false);
+        if (!impl->broughtUp) impl->bringUp();
+    });
+    impl_->bringUpLater->setEnabled(true);
 }
 
 SdlSoundPlayer::~SdlSoundPlayer() {
+    if (!impl_->broughtUp) return;  // SDL was never loaded
     impl_->settle();
     if (impl_->deviceOpen) {
         impl_->sdl->haltChannel(-1);
@@ -182,6 +201,7 @@ void SdlSoundPlayer::play(const QString& file, PlayMode mode) {
 
 void SdlSoundPlayer::setVolume(int percent) {
     impl_->volume = clampedVolume(percent);
+    if (!impl_->broughtUp) return;  // the opening applies it
     impl_->settle();
     if (impl_->deviceOpen) impl_->sdl->volume(-1, mixerLevel(impl_->volume));
 }

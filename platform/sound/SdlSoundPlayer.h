@@ -18,11 +18,17 @@ class SdlSoundPlayer : public SoundPlayer {
 public:
     static constexpr quint32 kIdleCloseMs = 3000;
 
+    // When SDL is brought up, the device opened and the files decoded (beside the window's
+    // thread): at once, or at the first tick of the timers, which the event loop runs only once
+    // the windows are made and shown. A sound, or any look at the player's state, before then
+    // brings it up at once.
+    enum class Start { AtOnce, AtFirstTick };
+
     // Each file is looked for under these folders in turn ("sound\hit.wav" as
     // <folder>/sound/hit.wav); the working directory by default. The idle close counts on a
     // timer of timers (the event loop's when none is given).
     explicit SdlSoundPlayer(QStringList baseFolders = {QStringLiteral(".")},
-                            TimerFactory* timers = nullptr);
+                            TimerFactory* timers = nullptr, Start start = Start::AtOnce);
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;

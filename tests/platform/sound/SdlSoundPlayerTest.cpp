@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <QDir>
@@ -107,6 +108,34 @@ private slots:
         const Mix_Chunk* playing = Mix_GetChunk(0);
         QVERIFY(playing);
         QCOMPARE(qsizetype(playing->alen), toneWav(500).size() - 44);
+    }
+
+    // Brought up at the first tick, SDL is not even loaded before it; a sound asked for sooner
+    // plays all the same, and a level set sooner reaches the mixer.
+    void broughtUpAtTheFirstTick_data() {
+        QTest::addColumn<bool>("soundFirst");
+        QTest::newRow("tick first") << false;
+        QTest::newRow("sound first") << true;
+    }
+    void broughtUpAtTheFirstTick() {
+        QFETCH(bool, soundFirst);
+        InFolder folder;
+        writeTone(QStringLiteral("sound/hit.wav"), 300);
+        const QString hit = QStringLiteral("sound\\hit.wav");
+        platform::VirtualScheduler time;
+        SdlSoundPlayer player({QStringLiteral(".")}, &time, SdlSoundPlayer::Start::AtFirstTick);
+        player.setVolume(50);
+        QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), Uint32(0));
+        if (soundFirst) {
+            player.play(hit, PlayMode::Plain);
+            QCOMPARE(player.playing(), hit);
+        } else {
+            time.advance(1);
+            QVERIFY(player.isDeviceOpen());
+            QVERIFY(player.isLoaded(hit));
+        }
+        QVERIFY(SDL_WasInit(SDL_INIT_AUDIO) != 0);
+        QCOMPARE(player.mixerVolume(), 64);
     }
 
     // The device closes after a quiet spell, never under a sound, and the next sound opens it
