@@ -30,3 +30,9 @@ inline QString progressText(int wave, int waves, qint64 msecsLeft) {
         .arg(seconds / 60)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
+// How long the time left in progressText stays as it is: until its seconds count down by one
+// (0: it shows 0:00 and stays).
+constexpr qint64 msecsUntilProgressTextChanges(qint64 msecsLeft) {
+    const qint64 seconds = (msecsLeft + 999) / 1000;
+    return seconds > 0 ? msecsLeft - (seconds - 1) * 1000 : 0;
+}

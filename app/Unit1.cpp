@@ -53,9 +53,9 @@ TForm1::TForm1(const Services& services)
         timer = services.timers->createTimer();
         timer->setInterval(65);
     }
-    // Shows the game's progress while it runs; it reads the rules and changes nothing of them.
+    // Shows the game's progress while it runs, each time its text changes; it reads the rules
+    // and changes nothing of them.
     ProgressTimer = services.timers->createTimer();
-    ProgressTimer->setInterval(250);
     ProgressTimer->setHandler([this] { showProgress(); });
 
     buildField();
@@ -423,15 +423,27 @@ void TForm1::setScoreCaption(const QString& caption) {
 void TForm1::setStartPictureVisible(bool visible) {
     Bstart->setVisible(visible);
     // The start picture goes when a game starts and comes back when it ends.
-    ProgressTimer->setEnabled(!visible);
     LProgress->setVisible(!visible);
-    if (!visible) showProgress();
+    if (visible)
+        ProgressTimer->setEnabled(false);
+    else
+        showProgress();
     updateNotKept();
+}
+
+void TForm1::waveEntered() {
+    showProgress();
 }
 
 void TForm1::showProgress() {
     const game::GameProgress p = game_->progress();
     LProgress->setText(progressText(p.wave, game::kWaveCount, p.msecsLeft));
+    // The next showing is when the seconds count down; a new wave shows at once.
+    ProgressTimer->setEnabled(false);
+    if (const qint64 next = msecsUntilProgressTextChanges(p.msecsLeft)) {
+        ProgressTimer->setInterval(quint32(next));
+        ProgressTimer->setEnabled(true);
+    }
 }
 
 void TForm1::updateNotKept() {

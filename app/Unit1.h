@@ -150,6 +150,7 @@ private:
     bool soundMissOn() const override;
     bool soundRewardOn() const override;
     void evaluateGame() override;
+    void waveEntered() override;
 
     void FormClick();
     // Commands.

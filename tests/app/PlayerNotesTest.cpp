@@ -82,20 +82,57 @@ private slots:
         QVERIFY(!Form1->ProgressTimer->enabled());
     }
 
+    // Played through in steps of a millisecond: the note shows each second as it counts down
+    // and each wave as it begins, and after each new text its timer waits for the next one.
+    void progressShowsEachChangeAsItComes() {
+        AppFixture f;
+        f.createShown();
+        AppFixture::press(Form1->Bstart);
+        QString before = Form1->LProgress->text();
+        int texts = 1;
+        while (Form1->game().running()) {
+            f.scheduler.advance(1);
+            if (!Form1->game().running()) break;
+            const game::GameProgress p = Form1->game().progress();
+            QCOMPARE(Form1->LProgress->text(), progressText(p.wave, 8, p.msecsLeft));
+            if (Form1->LProgress->text() == before) continue;
+            before = Form1->LProgress->text();
+            ++texts;
+            const qint64 next = msecsUntilProgressTextChanges(p.msecsLeft);
+            QCOMPARE(Form1->ProgressTimer->enabled(), next > 0);
+            if (next > 0) QCOMPARE(qint64(Form1->ProgressTimer->interval()), next);
+        }
+        // A text for each second of the game and one more for each of the seven later waves.
+        QCOMPARE(texts, 166 + 7);
+        QVERIFY(!Form1->ProgressTimer->enabled());
+    }
+
     void progressTexts_data() {
         QTest::addColumn<int>("wave");
         QTest::addColumn<qint64>("msecsLeft");
         QTest::addColumn<QString>("text");
-        QTest::newRow("start") << 1 << qint64(165104) << QStringLiteral("волна 1/8 2:46");
+        QTest::addColumn<qint64>("lasts");  // until the seconds count down
+        QTest::newRow("start") << 1 << qint64(165104) << QStringLiteral("волна 1/8 2:46")
+                               << qint64(104);
         QTest::newRow("a second and a bit")
-            << 8 << qint64(1001) << QStringLiteral("волна 8/8 0:02");
-        QTest::newRow("whole seconds") << 5 << qint64(60000) << QStringLiteral("волна 5/8 1:00");
-        QTest::newRow("end") << 8 << qint64(0) << QStringLiteral("волна 8/8 0:00");
+            << 8 << qint64(1001) << QStringLiteral("волна 8/8 0:02") << qint64(1);
+        QTest::newRow("whole seconds")
+            << 5 << qint64(60000) << QStringLiteral("волна 5/8 1:00") << qint64(1000);
+        QTest::newRow("the last millisecond")
+            << 8 << qint64(1) << QStringLiteral("волна 8/8 0:01") << qint64(1);
+        QTest::newRow("end") << 8 << qint64(0) << QStringLiteral("волна 8/8 0:00") << qint64(0);
     }
     void progressTexts() {
         QFETCH(int, wave);
         QFETCH(qint64, msecsLeft);
+        QFETCH(qint64, lasts);
         QTEST(progressText(wave, 8, msecsLeft), "text");
+        QCOMPARE(msecsUntilProgressTextChanges(msecsLeft), lasts);
+        if (lasts > 0)
+            QVERIFY(progressText(wave, 8, msecsLeft - lasts) != progressText(wave, 8, msecsLeft));
+        if (lasts > 1)
+            QCOMPARE(progressText(wave, 8, msecsLeft - lasts + 1),
+                     progressText(wave, 8, msecsLeft));
     }
 };
 
