@@ -1,7 +1,8 @@
-// The program at rest and during a game: its whole process's processor time (every thread, SDL's
-// audio thread too) and its context switches per second, on the real timers and the SDL sound
-// device (SDL_AUDIODRIVER as set; scripts/bench sets the dummy driver). Then the delay of the
-// first sound after the device closed for idle, against a sound on a device already open.
+// The program at rest, during a game and with the last wave's eight targets: its whole process's
+// processor time (every thread, SDL's audio thread too) and its context switches per second, on
+// the real timers and the SDL sound device (SDL_AUDIODRIVER as set; scripts/bench sets the dummy
+// driver). Then the delay of the first sound after the device closed for idle, against a sound
+// on a device already open.
 //
 //   bench_quiet [--seconds N]   (20 s per phase by default)
 #include <SDL.h>
@@ -24,6 +25,7 @@
 #include "app/ProgramServices.h"
 #include "app/Unit1.h"
 #include "app/WindowSet.h"
+#include "game/Game.h"
 #include "platform/VirtualScheduler.h"
 #include "platform/sound/SdlSoundPlayer.h"
 
@@ -141,6 +143,14 @@ int main(int argc, char** argv) {
         Form1->N12->trigger();
         runFor(4000);  // a countdown, if any, and the first targets
         measure("during a game, no clicks", seconds, "<= 0.5 %");
+        // The busiest field: eight targets at once, each on its own timer, as in the last wave
+        // (set for the bench: released one after another, living one release's eight lives).
+        Form1->game().abandon();
+        Form1->N12->trigger();
+        while (!Form1->game().running()) runFor(50);  // past a countdown, if any
+        Form1->game().state().WaveSize = game::kWaveCount;
+        runFor(1500);
+        measure("eight targets, no clicks", std::min(seconds, 15), "none of its own");
     }
     measureFirstSound(assets);
     return 0;
