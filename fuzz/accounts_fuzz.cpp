@@ -77,8 +77,13 @@ bool sameList(const QStringList& actual, const QStringList& expected) {
     return false;
 }
 
+// The account list is read as the program reads it, each line in its own encoding (a list that
+// mixes UTF-8 and Windows-1251 lines keeps both); a history file is one encoding throughout.
 QStringList fileLines(const QString& path) {
-    return QFile::exists(path) ? platform::readLines(path) : QStringList{QStringLiteral("<none>")};
+    if (!QFile::exists(path)) return QStringList{QStringLiteral("<none>")};
+    if (path != kAccountList) return platform::readLines(path);
+    platform::LineEncodings encodings;
+    return platform::readLinesPerLine(path, &encodings);
 }
 
 // The files of the folder "log", by name.
