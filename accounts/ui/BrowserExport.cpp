@@ -52,7 +52,7 @@ void TFBrowserAnalize::buildExport() {
     LabelExportDetails = exportButton(
         this, "LabelExportDetails", QT_TRANSLATE_NOOP("Browser", "[ клики .json ]"),
         QT_TRANSLATE_NOOP("Browser", "Сохранить каждый клик игр текущего аккаунта (JSON)"));
-    placeExport();
+    // Placed by their widths when the window is first shown (fitTexts).
     LabelExportHistory->setOnClick([this] { ExportHistoryClick(); });
     LabelExportDetails->setOnClick([this] { ExportDetailsClick(); });
     enableExport(false);

@@ -78,8 +78,7 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, int left, i
     bindText(label, kContext, text);
     label->setFont(font);
     setColours(label, colour, Qt::black, Fill::Parent, TextRoles::AndButtons);
-    label->adjustSize();
-    return label;
+    return label;  // as wide as its text once the window is first shown (fitTexts)
 }
 
 // The first line of the account log, above the lines of what was done.
@@ -144,8 +143,9 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
         {recordsPage_, QT_TRANSLATE_NOOP("Browser", "Рекорды")},
         {help, QT_TRANSLATE_NOOP("Browser", "Help")},
     };
-    for (const auto& tab : tabs)
-        bindTabText(PG, PG->addTab(tab.page, QString()), kContext, tab.title);
+    // Titled once all are in: a tab added lays out the titles of those before it.
+    for (const auto& tab : tabs) PG->addTab(tab.page, QString());
+    for (const auto& tab : tabs) bindTabText(PG, PG->indexOf(tab.page), kContext, tab.title);
     PG->setCurrentIndex(0);
     // The "Sessions" and "Рекорды" tabs catch up with the games added while another tab was
     // shown.
@@ -193,7 +193,6 @@ void TFBrowserAnalize::buildProfileTab(QWidget* tab) {
         label->setFont(buttonFont);
         setColours(label, kSilver, Qt::black, Fill::Parent, TextRoles::AndButtons);
         bindText(label, kContext, hint, TextRole::ToolTip);
-        label->adjustSize();
         return label;
     };
     LabelSelect =
@@ -308,12 +307,17 @@ void TFBrowserAnalize::buildHelpTab(QWidget* tab) {
     Memo2->setPlainText(accounts::browserHelpText());
 }
 
-void TFBrowserAnalize::retranslated() {
+void TFBrowserAnalize::fitTexts() {
     // Captions and buttons are as wide as their texts.
     for (QLabel* label :
          std::initializer_list<QLabel*>{Label1, Label6, Label3, LabelSelect, LabelDelete, LabelAdd})
         label->adjustSize();
     placeExport();
+    textsFitted_ = true;
+}
+
+void TFBrowserAnalize::retranslated() {
+    fitTexts();
     // The log keeps its lines; only its heading is in the new language.
     QTextCursor heading(MemoHistory->document()->firstBlock());
     heading.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
@@ -633,6 +637,8 @@ void TFBrowserAnalize::showEvent(QShowEvent* event) {
     // Made at the first show; those on the screen are brought up to date before the first
     // paint, the others when their tab is chosen.
     placeCharts();
+    // Measuring the captions loads their fonts, which a browser never shown does not need.
+    if (!textsFitted_) fitTexts();
     showChosenTab();
     platform::Form::showEvent(event);
 }

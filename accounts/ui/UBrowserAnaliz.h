@@ -176,6 +176,9 @@ private:
     void buildHelpTab(QWidget* tab);
     void buildExport();
     void placeExport();  // the export buttons side by side, as wide as their texts
+    // Captions and buttons as wide as their texts, the export buttons placed by them: at the
+    // first show and at every change of language.
+    void fitTexts();
     void enableExport(bool enabled);
 
     // accounts::AccountView
@@ -230,6 +233,7 @@ private:
     std::vector<accounts::BestNews> lastBestNews_;
     qint32 dailyGoal_ = 0;
     bool unkeptGame_ = false;
+    bool textsFitted_ = false;
 };
 
 extern TFBrowserAnalize* FBrowserAnalize;

@@ -6,6 +6,7 @@
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
 #include <functional>
+#include <optional>
 
 #include "BrowserFixture.h"
 #include "accounts/AccountTexts.h"
@@ -127,17 +128,29 @@ private slots:
         QCOMPARE(p.text(*f.window), russian);
     }
 
-    // Captions and buttons take the width of their new texts; the export buttons stay side by
-    // side.
+    // Captions and buttons take the width of their new texts, or of their texts when the
+    // window is first shown; the export buttons stay side by side.
+    void captionsFitTheirTexts_data() {
+        QTest::addColumn<bool>("newLanguage");
+        QTest::newRow("a change of language") << true;
+        QTest::newRow("the first show") << false;
+    }
     void captionsFitTheirTexts() {
+        QFETCH(bool, newLanguage);
         BrowserFixture f;
         f.create();
-        MarkedLanguage english;
+        std::optional<MarkedLanguage> english;
+        if (newLanguage)
+            english.emplace();
+        else
+            f.window->show();
         TFBrowserAnalize& w = *f.window;
         for (QLabel* label : std::initializer_list<QLabel*>{
                  w.Label1, w.Label6, w.Label3, w.LabelSelect, w.LabelDelete, w.LabelAdd,
                  w.LabelExport, w.LabelExportHistory, w.LabelExportDetails}) {
-            QVERIFY2(label->text().startsWith(QStringLiteral("EN:")), qPrintable(label->text()));
+            if (newLanguage)
+                QVERIFY2(label->text().startsWith(QStringLiteral("EN:")),
+                         qPrintable(label->text()));
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
         }
         QVERIFY(w.LabelExportDetails->x() > w.LabelExportHistory->geometry().right());
