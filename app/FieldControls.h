@@ -2,7 +2,6 @@
 
 #include <QChildEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QWidget>
 #include <functional>
 
@@ -11,7 +10,6 @@
 #include "platform/ErrorBox.h"
 #include "platform/ui/ClickLabel.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/StretchedPicture.h"
 
 // A target: the orb picture, stretched to its square, which the rules move and resize.
 class TargetPicture : public platform::Picture, public game::Sprite {
@@ -40,11 +38,8 @@ public:
     QPoint lastPress() const { return lastPress_; }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        if (paintedAway_) return;
-        // Its size changes at every tick: each size is stretched once, then copied.
-        QPainter painter(this);
-        platform::drawStretched(painter, picture(), size());
+    void paintEvent(QPaintEvent* event) override {
+        if (!paintedAway_) Picture::paintEvent(event);
     }
     void mousePressEvent(QMouseEvent* e) override {
         lastPress_ = mapToParent(e->position().toPoint());

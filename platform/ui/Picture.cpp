@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/ErrorBox.h"
+#include "platform/ui/StretchedPicture.h"
 
 namespace platform {
 
@@ -35,8 +36,9 @@ void Picture::paintEvent(QPaintEvent*) {
     if (pixmap.isNull()) return;
     QPainter painter(this);
     if (stretch_) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), pixmap);
+        // Each size is stretched once, then copied: a target resized at every tick, or a plate
+        // repainted under one, is not stretched again.
+        drawStretched(painter, pixmap, size());
     } else {
         painter.drawPixmap(0, 0, pixmap);
     }
