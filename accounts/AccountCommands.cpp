@@ -63,6 +63,11 @@ QString databaseFailure(const platform::sqlite::Error& e) {
         .arg(kGamesDatabaseFile, e.reason());
 }
 
+bool AccountCommands::databaseIsThere() const {
+    return database_ || QFileInfo::exists(kGamesDatabaseFile) ||
+           QFileInfo::exists(kGamesDatabaseFile + QStringLiteral("-wal"));
+}
+
 GamesDatabase* AccountCommands::database() {
     if (database_) return database_.get();
     if (newerDatabase_) return nullptr;
@@ -172,7 +177,9 @@ void AccountCommands::reportLoad(const QString& name, LoadOutcome outcome, bool 
         case LoadOutcome::Passed: {
             // The details never stop a load: without the database the games load without them.
             DetailLoad details;
-            if (GamesDatabase* db = database()) {
+            // Nothing to read where neither the database nor an old detail file is there.
+            const bool detailsThere = databaseIsThere() || QFileInfo::exists(detailFileName(name));
+            if (GamesDatabase* db = detailsThere ? database() : nullptr) {
                 try {
                     details = details_.load(*db, name, history_);
                 } catch (const platform::sqlite::Error& e) {
@@ -221,8 +228,10 @@ void AccountCommands::startUpLoadSteps(bool autoPreLoadOnStart) {
     // Only one program runs on a data folder, so a temporary file is what a killed run left.
     platform::removeStaleTemporaryFiles(QStringLiteral("."), kAccountListFile);
     removeStaleHistoryTemporaries();
-    // Opened, checked and, when damaged, moved aside at once, before any game needs it.
-    database();
+    // Opened, checked and, when damaged, moved aside at once, before any game needs it. A folder
+    // without one makes it when a game first needs it: making it at start would hold the first
+    // window for the disk's syncs.
+    if (databaseIsThere()) database();
     QString name;
     if (autoPreLoadOnStart) {
         openProfileKey();

@@ -91,6 +91,9 @@ public:
     // needed; none while it cannot be opened (that was told in the error box, and the next use
     // tries again). A damaged database is moved aside, with one message, and a new one made.
     GamesDatabase* database();
+    // Whether the folder holds a database (or this run has one open): a start or a load reads
+    // one only then, and one is made when a game first needs it.
+    bool databaseIsThere() const;
     // Game i of details() in full.
     std::optional<GameDetail> detailedGame(qsizetype i);
 

@@ -5,9 +5,9 @@
 #include "AccountFixture.h"
 #include "PlayedDetails.h"
 #include "accounts/DetailLine.h"
-#include "accounts/RecordLine.h"
 #include "accounts/GameBlob.h"
 #include "accounts/GamesDatabase.h"
+#include "accounts/RecordLine.h"
 #include "accounts/Records.h"
 #include "platform/ErrorBox.h"
 #include "platform/Errors.h"
@@ -324,10 +324,11 @@ private slots:
 
         f.view.log.clear();
         f.select("Ivan");
-        QCOMPARE(f.view.log,
-                 (QStringList{f.logLine("Ivan", "Loading..."), f.logLine("Ivan", "Loaded"),
-                              f.logLine("Ivan", "Подробности игр импортированы: 2"),
-                              f.logLine("Ivan", "Подробности игр: повреждённых строк 1, пропущены")}));
+        QCOMPARE(
+            f.view.log,
+            (QStringList{f.logLine("Ivan", "Loading..."), f.logLine("Ivan", "Loaded"),
+                         f.logLine("Ivan", "Подробности игр импортированы: 2"),
+                         f.logLine("Ivan", "Подробности игр: повреждённых строк 1, пропущены")}));
         QCOMPARE(f.commands.details().size(), 1);  // the foreign game is kept, not shown
         QCOMPARE(f.commands.detailedGame(0)->events, played(0));
         QCOMPARE(gamesIn("Ivan"), 2);
@@ -396,6 +397,32 @@ private slots:
         QCOMPARE(list.size(), 46);  // every game is still in the history
         QCOMPARE(commands.details().size(), 0);
         QCOMPARE(GamesDatabase(kGamesDatabaseFile).schemaVersion(), GamesDatabase::kSchemaVersion);
+    }
+
+    // The start checks a database that is there (a damaged one goes aside at once) and makes
+    // none where there is none: the first game's end makes it, and keeps that game.
+    void theStartMakesNoDatabase_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("none") << QByteArray();
+        QTest::newRow("damaged") << QByteArray("\x13\x37 not a database at all", 25).repeated(200);
+    }
+    void theStartMakesNoDatabase() {
+        QFETCH(QByteArray, before);
+        AccountFixture f;
+        if (!before.isEmpty()) WorkingDir::writeBytes(kGamesDatabaseFile, before);
+        f.registry.setRootKey(platform::RootKey::LocalMachine);
+        f.registry.openKey(kProfileKey, true);
+        f.registry.writeString(kCurrentValue, "Ivan");
+        platform::ErrorRecorder errors;
+        f.commands.startUpLoad(true);
+        QCOMPARE(f.view.status, QStringLiteral("Loaded"));
+        QCOMPARE(errors.messages().size(), before.isEmpty() ? 0 : 1);
+        QCOMPARE(QFile::exists(kGamesDatabaseFile), !before.isEmpty());
+        if (!before.isEmpty()) QCOMPARE(GamesDatabase(kGamesDatabaseFile).games("Ivan").size(), 0u);
+        f.finishGame(played(0));
+        QCOMPARE(gamesIn("Ivan"), 1);
+        QCOMPARE(f.commands.details().unstored(), 0);
+        QCOMPARE(errors.messages().size(), before.isEmpty() ? 0 : 1);
     }
 
     // A full disk at a game's end: one message that names what failed and why, the game kept in
