@@ -2,20 +2,32 @@
 
 #include <QElapsedTimer>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace platform {
 
 namespace {
 constexpr qint64 kMsecsPerDay = 86'400'000;
 
-QString longTimeFormat() {
-    // The locale's long format carries the time zone; the program never shows it.
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
-    return format.trimmed().isEmpty() ? QStringLiteral("HH:mm:ss") : format.trimmed();
+bool isAsciiSpace(QChar c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
+
 }  // namespace
+
+QString timeFormatWithoutZone(const QString& format) {
+    // The program never shows the zone. Each run of t goes with the spaces around it.
+    QString kept;
+    for (qsizetype i = 0; i < format.size();) {
+        if (format[i] != u't') {
+            kept += format[i++];
+            continue;
+        }
+        while (!kept.isEmpty() && isAsciiSpace(kept.back())) kept.chop(1);
+        while (i < format.size() && format[i] == u't') ++i;
+        while (i < format.size() && isAsciiSpace(format[i])) ++i;
+    }
+    return kept.trimmed().isEmpty() ? QStringLiteral("HH:mm:ss") : kept.trimmed();
+}
 
 qint64 Clock::msecsSinceMidnight() const {
     return localNow().time().msecsSinceStartOfDay();
@@ -26,7 +38,8 @@ qint64 Clock::calendarSeconds() const {
 }
 
 QString Clock::longTimeText() const {
-    static const QString format = longTimeFormat();
+    static const QString format =
+        timeFormatWithoutZone(QLocale::system().timeFormat(QLocale::LongFormat));
     return QLocale::system().toString(localNow().time(), format);
 }
 

@@ -9,6 +9,9 @@ namespace platform {
 // Time of day, calendar seconds and the system's time and date texts. A game's time units are
 // anchored once at its start and then follow a monotonic clock, so they never wrap at midnight
 // nor jump with a change of the system clock.
+// A locale's long time format without its time zone ("t"); "HH:mm:ss" when nothing is left.
+QString timeFormatWithoutZone(const QString& format);
+
 class Clock {
 public:
     virtual ~Clock() = default;

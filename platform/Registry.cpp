@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -42,6 +41,23 @@ std::optional<QString> readFirstLine(const QString& file) {
     return QString::fromUtf8(in.readLine()).trimmed();
 }
 
+// The figure of a line "cpu MHz : 2596.544" (spaces or tabs around the colon and at the end).
+std::optional<QByteArray> cpuMHzValue(QByteArrayView line) {
+    constexpr QByteArrayView kName("cpu MHz");
+    if (!line.startsWith(kName)) return std::nullopt;
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    qsizetype i = kName.size();
+    while (i < line.size() && space(line[i])) ++i;
+    if (i == line.size() || line[i++] != ':') return std::nullopt;
+    while (i < line.size() && space(line[i])) ++i;
+    const qsizetype start = i;
+    while (i < line.size() && ((line[i] >= '0' && line[i] <= '9') || line[i] == '.')) ++i;
+    const qsizetype end = i;
+    while (i < line.size() && space(line[i])) ++i;
+    if (end == start || i != line.size()) return std::nullopt;
+    return line.sliced(start, end - start).toByteArray();
+}
+
 }  // namespace
 
 std::optional<quint32> processorMHzFromFiles(const QString& maxFreqFile,
@@ -53,13 +69,12 @@ std::optional<quint32> processorMHzFromFiles(const QString& maxFreqFile,
     }
     QFile cpuInfo(cpuInfoFile);
     if (!cpuInfo.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
-    static const QRegularExpression mhzLine(QStringLiteral("^cpu MHz\\s*:\\s*([0-9.]+)\\s*$"));
     // Files under /proc report no size, so atEnd() holds from the start: read the file whole.
     for (const QByteArray& line : cpuInfo.readAll().split('\n')) {
-        const auto match = mhzLine.match(QString::fromUtf8(line));
-        if (!match.hasMatch()) continue;
+        const std::optional<QByteArray> value = cpuMHzValue(line);
+        if (!value) continue;
         bool ok = false;
-        const double mhz = match.captured(1).toDouble(&ok);
+        const double mhz = value->toDouble(&ok);
         if (!ok || mhz <= 0) return std::nullopt;
         return static_cast<quint32>(std::lround(mhz));
     }

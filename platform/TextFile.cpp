@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
 #include <optional>
@@ -114,6 +113,19 @@ bool looksLikeAWord(QStringView six) {
         if (i > 1 && six[i].isUpper() != six[1].isUpper()) return false;
     }
     return true;
+}
+
+// The file whose temporary a name is: "<file>.XXXXXX", the last six ASCII letters or digits, as
+// the writes make them; nothing otherwise. Plain code rather than a pattern: it runs at every
+// start, before the first window.
+std::optional<QStringView> writtenFileOf(QStringView name) {
+    if (name.size() < 7 || name[name.size() - 7] != u'.') return std::nullopt;
+    for (const QChar c : name.last(6)) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')))
+            return std::nullopt;
+    }
+    return name.first(name.size() - 7);
 }
 
 }  // namespace
@@ -227,26 +239,23 @@ void writeChunks(const QString& path, const std::function<QByteArrayView()>& nex
 }
 
 void removeStaleTemporaryFiles(const QString& folder, const QString& fileName) {
-    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(fileName) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
     const QDir dir(folder);
     for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (entry.isSymLink() || !temporary.match(entry.fileName()).hasMatch()) continue;
+        if (entry.isSymLink() || writtenFileOf(entry.fileName()) != fileName) continue;
         if (looksLikeAWord(entry.fileName().right(6))) continue;
         QFile::remove(entry.filePath());
     }
 }
 
 void removeStaleTemporariesOfAll(const QString& folder, const QString& suffix) {
-    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-        QStringLiteral("(.+") + QRegularExpression::escape(suffix) +
-        QStringLiteral(")\\.[A-Za-z0-9]{6}")));
     const QDir dir(folder);
     QStringList written;
     for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QRegularExpressionMatch match = temporary.match(entry);
-        if (match.hasMatch() && !written.contains(match.captured(1)))
-            written.append(match.captured(1));
+        // A name of one character or more before the suffix, on one line.
+        const std::optional<QStringView> file = writtenFileOf(entry);
+        if (file && file->size() > suffix.size() && file->endsWith(suffix) &&
+            !file->contains(u'\n') && !written.contains(*file))
+            written.append(file->toString());
     }
     for (const QString& file : written) removeStaleTemporaryFiles(folder, file);
 }

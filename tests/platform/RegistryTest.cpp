@@ -558,6 +558,10 @@ private slots:
         QTest::newRow("no clock line")
             << QByteArray() << QByteArray("processor\t: 0\nBogoMIPS: 50\n") << -1;
         QTest::newRow("neither file") << QByteArray() << QByteArray() << -1;
+        QTest::newRow("only whole clock lines count")
+            << QByteArray()
+            << QByteArray("cpu MHz : \ncpu MHz : 900 MHz\ncpu MHz: 1200.5 \t\ncpu MHz : 700\n")
+            << 1201;
     }
 
     void processorClockFromTheSystemFiles() {
