@@ -143,9 +143,8 @@ void newFigureGroup(QWidget* sheet, const FigureGroupNames& n, int top,
             remember(newLabel(g.box, labelName, QString(), kRowLeft, top + 4, 13, kWhite));
         bindText(label, "Statistic", text);
         QLineEdit* value = newEdit(g.box, editName, kValueLeft, top, kValueWidth);
-        QLabel* percent = remember(
+        remember(
             newLabel(g.box, percentName, QStringLiteral("%"), kPercentLeft, top + 2, 16, kLime));
-        percent->resize(std::max(14, percent->sizeHint().width()), 20);
         return value;
     };
     g.first = row(n.firstLabel, n.firstText, n.firstEdit, n.firstPercent, kFirstRowTop);
@@ -345,13 +344,30 @@ void TFStatistic::showOwnTexts() {
 }
 
 void TFStatistic::fitLabels() {
+    // Measuring loads the labels' fonts, which a window never shown does not need: a hidden
+    // window measures as it is first shown.
+    textsFitted_ = isVisible();
+    if (!textsFitted_) return;
     for (int i = 1; i <= 6; ++i) {  // the rows' labels, clear of the value beside them
         platform::refitLabel(Label[i], kValueLeft - kRowLeft - 6);
         Label[i]->adjustSize();
         Label[i]->resize(Label[i]->width(), 16);
     }
+    for (int i = 7; i <= 12; ++i)  // the percent signs
+        Label[i]->resize(std::max(14, Label[i]->sizeHint().width()), 20);
     for (int i = 13; i <= 15; ++i) platform::refitLabel(Label[i], kDynamicWidth);
     platform::refitLabel(StaticText1, 210);
+    fitTotalPoint();
+}
+
+void TFStatistic::fitTotalPoint() {
+    if (textsFitted_) STTPoint->resize(std::max(19, STTPoint->sizeHint().width()), 36);
+}
+
+void TFStatistic::showEvent(QShowEvent* event) {
+    // Before the first paint, so the window never shows unmeasured labels.
+    if (!textsFitted_) fitLabels();  // isVisible() holds by now
+    platform::Form::showEvent(event);
 }
 
 void TFStatistic::retranslated() {
@@ -455,7 +471,7 @@ void TFStatistic::buildMainTab() {
     STTPoint->setFont(pixelFont(27, FontStyle::Bold));
     setColours(STTPoint, kRed);
     STTPoint->move(216, 432);
-    STTPoint->resize(std::max(19, STTPoint->sizeHint().width()), 36);
+    STTPoint->resize(19, 36);  // as wide as its figure once shown (fitTotalPoint)
 
     // Between the figure and the Ok picture, small and amber: seen, not shouting.
     LNote = newLabel(TabSheet1, "LNote", QString(), 292, 432, 10, platform::kAmber);
@@ -665,7 +681,7 @@ void TFStatistic::showReaction(const evaluation::GameFigures& f) {
     Editreaction->setText(QString::number(r.reaction));
     EditreactionA->setText(QString::number(r.absolute));
     STTPoint->setText(QString::number(r.totalPoint));
-    STTPoint->resize(std::max(19, STTPoint->sizeHint().width()), 36);
+    fitTotalPoint();
     EditeactionDynamic->setText(QString::number(r.dynamic));
 }
 

@@ -146,6 +146,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void retranslated() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMainTab();
@@ -175,6 +176,7 @@ private:
     // the labels' faces narrowed to fit their texts.
     void showOwnTexts();
     void fitLabels();
+    void fitTotalPoint();  // the Total Point's label as wide as its figure
 
     void showAccuracy(const evaluation::GameFigures& f);
     void showCaptureRate(const evaluation::GameFigures& f);
@@ -197,7 +199,8 @@ private:
     Charts charts_;
     std::vector<ChartTab> chartTabs_;  // action/sec, Capturing and Reaction
     std::optional<evaluation::GameFigures> figures_;
-    int gamesShown_ = 0;  // by showFigures
+    int gamesShown_ = 0;        // by showFigures
+    bool textsFitted_ = false;  // the labels measured since their texts last changed
 };
 
 extern TFStatistic* FStatistic;

@@ -452,13 +452,22 @@ private slots:
         QCOMPARE(c.Series4->count(), 6);
     }
 
+    // The Total Point shows whole: a figure given to the hidden window as the window is shown,
+    // and each figure given to the shown window at once.
     void totalPointShowsWhole() {
         TFStatistic w;
+        const auto whole = [&] { return w.STTPoint->width() >= w.STTPoint->sizeHint().width(); };
+        w.showFigures(evaluation::evaluateFigures(gameWithReactions(10, 15, 288, 30)));
         w.showFigures(evaluation::evaluateFigures(gameWithReactions(260, 0, 288, 0)));
         QCOMPARE(w.STTPoint->text(), QStringLiteral("260"));
-        QVERIFY(w.STTPoint->width() >= w.STTPoint->sizeHint().width());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(whole());
         w.showFigures(evaluation::evaluateFigures(gameWithReactions(10, 15, 288, 30)));
         QCOMPARE(w.STTPoint->text(), QStringLiteral("-4"));
+        QVERIFY(whole());
+        w.showFigures(evaluation::evaluateFigures(gameWithReactions(260, 0, 288, 0)));
+        QVERIFY(whole());
     }
 
     // Each game adds its lines below those of the games before; the charts show the last game.
