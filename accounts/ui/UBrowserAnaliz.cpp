@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "accounts/RecordDate.h"
 #include "accounts/NameRefusal.h"
+#include "accounts/RecordDate.h"
 #include "accounts/RecordLine.h"
 #include "accounts/Sessions.h"
 #include "accounts/ui/BrowserHelpText.h"
@@ -119,14 +119,11 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
         "QTabBar::tab:selected { background: black; color: lime; }"
         "QTabBar::tab:hover { color: white; }"));
     auto* profile = new QWidget;
-    buildProfileTab(profile);
     auto* data = new QWidget;
-    buildDataTab(data);
     // Their tables and charts are made when they are first chosen.
     sessions_ = new accounts::SessionsTab(nullptr, accounts::TabBuild::Later);
     recordsPage_ = new accounts::RecordsTab(nullptr, accounts::TabBuild::Later);
     auto* help = new QWidget;
-    buildHelpTab(help);
     const struct {
         QWidget* page;
         const char* title;
@@ -147,6 +144,11 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
     for (const auto& tab : tabs) PG->addTab(tab.page, QString());
     for (const auto& tab : tabs) bindTabText(PG, PG->indexOf(tab.page), kContext, tab.title);
     PG->setCurrentIndex(0);
+    // Filled once in: the first tab added is made current, which polishes all that it holds
+    // then, in the tabs' style sheet; what is added later is polished as the browser is shown.
+    buildProfileTab(profile);
+    buildDataTab(data);
+    buildHelpTab(help);
     // The "Sessions" and "Рекорды" tabs catch up with the games added while another tab was
     // shown.
     connect(PG, &QTabWidget::currentChanged, this, &TFBrowserAnalize::showChosenTab);
@@ -260,8 +262,9 @@ void TFBrowserAnalize::buildDataTab(QWidget* tab) {
 
 qsizetype TFBrowserAnalize::detailIndexOfRow(int row) const {
     const std::vector<accounts::GameSummary>& games = details().summaries();
-    auto it = std::lower_bound(games.begin(), games.end(), qsizetype(row),
-                               [](const accounts::GameSummary& g, qsizetype r) { return g.game < r; });
+    auto it =
+        std::lower_bound(games.begin(), games.end(), qsizetype(row),
+                         [](const accounts::GameSummary& g, qsizetype r) { return g.game < r; });
     return it != games.end() && it->game == row && it->detailed ? it - games.begin() : -1;
 }
 
