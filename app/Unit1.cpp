@@ -39,7 +39,6 @@ TForm1::TForm1(const Services& services)
     SettingsRegistry =
         std::make_unique<platform::Registry>(services.storeFile, services.processorMHz);
     setWindowTitle(QStringLiteral("Zinkat"));
-    setWindowIcon(platform::loadPicture(QStringLiteral("icon.png")));
     setFont(platform::pixelFont(11));
     setFixedBorderIcons();
     // Only the field is black; the menu bar above it keeps the system's colours.
@@ -339,6 +338,13 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::Show && windowIcon().isNull()) {
+        // Decoding the icon (and the first picture's image plugins) would hold the window's
+        // first appearance; it follows in the next pass of the loop, the window already up.
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(platform::loadPicture(QStringLiteral("icon.png")));
+        });
+    }
     if (event->type() == QEvent::WindowActivate && FirstActivation) {
         // Shown after the activation has been delivered, not inside it.
         QTimer::singleShot(0, this, [this] { platform::runHandler([this] { FormActivate(); }); });

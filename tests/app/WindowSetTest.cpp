@@ -43,6 +43,16 @@ private slots:
         QVERIFY(!Form1 && !FBrowserAnalize);
     }
 
+    // The main window has its icon once shown (it comes just after the first appearance).
+    void theIconFollowsTheFirstAppearance() {
+        AppFixture f;
+        f.create();
+        Form1->show();
+        QTRY_VERIFY(!Form1->windowIcon().isNull());
+        QCOMPARE(Form1->windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
+        f.destroy();
+    }
+
     // The windows with a frame cannot be resized, so their frame offers no maximize button,
     // also once the title bar has been taken away and given back.
     void fixedWindowsOfferNoMaximize() {
@@ -68,12 +78,11 @@ private slots:
         AppFixture f;
         f.create();
         const QStringList expected{
-            "Image3",   "Image2",     "Image6",        "Image5",       "Image4",    "Bstart",
-            "Panel1",   "Panel2",     "Panel3",        "Panel5",       "Panel6",    "Panel7",
-            "Panel4",   "Panel8",     "Image1",        "Image7",       "Label2",    "Image8",
-            "Image9",   "Image10",    "Image11",       "LNotKept",     "LProgress", "LAccount",
-            "LCountdown", "LAbandoned", "LVersion", "ScrollBar1", "LTransparency",
-            "MemoChangeLog"};
+            "Image3",     "Image2",     "Image6",   "Image5",     "Image4",        "Bstart",
+            "Panel1",     "Panel2",     "Panel3",   "Panel5",     "Panel6",        "Panel7",
+            "Panel4",     "Panel8",     "Image1",   "Image7",     "Label2",        "Image8",
+            "Image9",     "Image10",    "Image11",  "LNotKept",   "LProgress",     "LAccount",
+            "LCountdown", "LAbandoned", "LVersion", "ScrollBar1", "LTransparency", "MemoChangeLog"};
         QStringList actual;
         for (QObject* child : Form1->field()->children())
             if (auto* w = qobject_cast<QWidget*>(child)) actual << w->objectName();
