@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "accounts/AccountCommands.h"
@@ -41,12 +42,19 @@ void press(QWidget* w) {
     QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-// When the browser's chart on the screen was painted after the game's end, and how long the
-// turn of the event loop that painted it took.
+// When the browser's chart on the screen was painted after the game's end, and the window
+// thread's processor time from the statistics window painted to that chart painted: the
+// chart's taking of the game and its drawing, which hold back the player's next clicks.
 struct ChartPaint {
     double atMs = -1;
     double drawingMs = -1;
 };
+
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 // Plays one game and times its end; -1 when the game did not end. With chart, waits for that
 // chart's paint too.
@@ -69,12 +77,12 @@ double timedGameEnd(platform::VirtualScheduler& scheduler, PaintWatch& watch,
                 PaintWatch chartWatch;
                 chart->installEventFilter(&chartWatch);
                 *chartPaint = {};
+                const double cpuBefore = threadMs();
                 while (!chartWatch.painted && timer.elapsed() < 5000) {
-                    const qint64 before = timer.nsecsElapsed();
                     QApplication::processEvents(QEventLoop::WaitForMoreEvents);
                     if (chartWatch.painted) {
                         chartPaint->atMs = double(timer.nsecsElapsed()) / 1e6;
-                        chartPaint->drawingMs = double(timer.nsecsElapsed() - before) / 1e6;
+                        chartPaint->drawingMs = threadMs() - cpuBefore;
                     }
                 }
                 chart->removeEventFilter(&chartWatch);
@@ -156,7 +164,7 @@ bool measure(qsizetype games) {
                 std::sort(chartDrawing.ms.begin(), chartDrawing.ms.end());
                 std::printf(
                     "  after it, the browser's chart on the screen painted: median %7.1f ms from "
-                    "the game's end, its drawing %6.1f ms\n",
+                    "the game's end; the window thread's time until then %6.1f ms\n",
                     chartAt.median(), chartDrawing.median());
             }
         }

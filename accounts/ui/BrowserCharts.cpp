@@ -30,6 +30,13 @@ constexpr int kHalfValueTicks = 5;  // the two reaction charts share a tab, half
 // A line this light would vanish into the white of the background: it gets a dark edge.
 constexpr qreal kPaleLuminance = 0.5;
 const QColor kOutline(0x50, 0x50, 0x50);
+constexpr qreal kOutlineWidth = 4;
+constexpr qreal kLineWidth = 2;
+// How far beyond a point its line can colour a pixel: half the outline's width, as much again
+// for its square cap along a slant, a pixel of anti-aliasing and one to spare.
+constexpr qreal kLineReach = kOutlineWidth + 2;
+// The strip drawn again when a chart on the screen takes games starts on this grid.
+constexpr int kStripGrid = 16;
 constexpr const char* kContext = "BrowserCharts";
 
 // A text of the layouts in the language chosen now; empty for none.
@@ -95,6 +102,14 @@ int valueTicks(int chart) {
 void fitChart(QChart* chart, int number, qreal lastGame, qreal low, qreal high) {
     chartstyle::fitAxis(axis(chart, Qt::AlignBottom), 0, lastGame, kGameTicks);
     chartstyle::fitAxis(axis(chart, Qt::AlignLeft), low, high, valueTicks(number));
+}
+
+// What a chart's axes show: their ranges and steps.
+using AxesState = std::array<qreal, 6>;
+AxesState axesState(QChart* chart) {
+    const QValueAxis* x = axis(chart, Qt::AlignBottom);
+    const QValueAxis* y = axis(chart, Qt::AlignLeft);
+    return {x->min(), x->max(), x->tickInterval(), y->min(), y->max(), y->tickInterval()};
 }
 
 bool isPale(const QColor& colour) {
@@ -168,13 +183,13 @@ BrowserCharts& BrowserCharts::built() {
         if (isPale(layout.pointColour)) {
             // Added first, so it lies beneath; it keeps out of the legend.
             outlines_[i] = chartstyle::addLineSeries(chart, name + QStringLiteral("Outline"), {},
-                                                     kOutline, x, y, 4);
+                                                     kOutline, x, y, kOutlineWidth);
             for (QLegendMarker* marker : chart->legend()->markers(outlines_[i]))
                 marker->setVisible(false);
         }
         // All points of a series share one colour: the line and its legend swatch show it.
         series_[i] = chartstyle::addLineSeries(chart, name, translated(layout.title),
-                                               layout.pointColour, x, y, 2);
+                                               layout.pointColour, x, y, kLineWidth);
         bind(series_[i], layout.title);
         for (QLegendMarker* marker : chart->legend()->markers(series_[i])) {
             marker->setBrush(layout.pointColour);
@@ -238,6 +253,45 @@ void BrowserCharts::fill(const RecordList& records, int number) {
 }
 
 void BrowserCharts::extend(const RecordList& records, int number) {
+    extendLines(records, number);
+}
+
+void BrowserCharts::extendOnScreen(const RecordList& records, int number) {
+    built();
+    QChartView* view = views_[number - 1];
+    QChart* chart = view->chart();
+    const AxesState axesBefore = axesState(chart);
+    const qsizetype gamesBefore = shown_[number - 1].games;
+    // Qt Charts has the whole plot drawn again when any point of a line changes, thousands of
+    // thick lines: the scene's changes are let go unseen here, and only the strip where the
+    // lines changed is drawn again.
+    const QGraphicsView::ViewportUpdateMode mode = view->viewportUpdateMode();
+    view->setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
+    const qsizetype from = extendLines(records, number);
+    QCoreApplication::sendPostedEvents(view->scene(), QEvent::MetaCall);
+    view->setViewportUpdateMode(mode);
+    const qsizetype games = shown_[number - 1].games;
+    if (from < 0 || axesState(chart) != axesBefore) {
+        view->viewport()->update();
+        return;
+    }
+    if (games == gamesBefore) return;
+    QLineSeries* line = nullptr;
+    for (int i = 0; i < kSeriesCount && !line; ++i)
+        if (seriesLayouts()[i].chart == number) line = series_[i];
+    const QRectF plot = chart->plotArea();
+    const qreal left = chart->mapToPosition(QPointF(qreal(from), 0), line).x();
+    const qreal right = chart->mapToPosition(QPointF(qreal(games - 1), 0), line).x();
+    const QRectF changed(QPointF(left - kLineReach, plot.top() - kLineReach),
+                         QPointF(right + kLineReach, plot.bottom() + kLineReach));
+    QRect strip = view->mapFromScene(chart->mapToScene(changed)).boundingRect();
+    // The pixels at the strip's left edge, where lines are cut, may differ a little from the
+    // whole plot drawn; on the grid, the next strips share that edge and draw it the same.
+    strip.setLeft(std::max(strip.left(), 0) / kStripGrid * kStripGrid);
+    view->viewport()->update(strip);
+}
+
+qsizetype BrowserCharts::extendLines(const RecordList& records, int number) {
     built();
     Shown& shown = shown_[number - 1];
     const qsizetype games = records.size() > 1 ? qsizetype(records.size()) - 1 : 0;
@@ -248,9 +302,9 @@ void BrowserCharts::extend(const RecordList& records, int number) {
                          length == runLength(shown.games);
     if (!follows) {
         fill(records, number);
-        return;
+        return -1;
     }
-    if (games == shown.games) return;
+    if (games == shown.games) return games;
     const qsizetype from = shown.games;
     takeRange(records, number, from + 1, games);
     shown.games = games;
@@ -279,6 +333,9 @@ void BrowserCharts::extend(const RecordList& records, int number) {
         if (outlines_[i]) outlines_[i]->replace(points);
         series_[i]->replace(points);
     }
+    // The line to the first point added, or to the last run drawn again, changes from the
+    // point before.
+    return length == 1 ? from - 1 : std::max<qsizetype>((from - 1) / length * length - 1, 0);
 }
 
 void BrowserCharts::clear(int number) {

@@ -64,12 +64,18 @@ public:
     // The same for chart number alone.
     void fill(const RecordList& records, int number);
     void extend(const RecordList& records, int number);
+    // As extend for a chart on the screen: only the part of its plot whose lines change is
+    // drawn again, not the whole chart, unless it is filled anew or its ranges change.
+    void extendOnScreen(const RecordList& records, int number);
     void clear(int number);
     // The games chart number shows, the first one after the creation line at 0.
     qsizetype games(int number) const;
 
 private:
     BrowserCharts& built();
+    // extend's work: returns the game whose point the changed lines leave from (0: the first
+    // game), or -1 when the chart was filled anew.
+    qsizetype extendLines(const RecordList& records, int number);
     void fitRanges(int number);
     // Widens the value range of chart number by games first to last (1: the first game).
     void takeRange(const RecordList& records, int number, qsizetype first, qsizetype last);

@@ -39,8 +39,8 @@ using platform::TextRoles;
 
 // The context of the window's texts for the translators.
 constexpr const char* kContext = "Browser";
-// How long a chart on the screen waits to draw a game's end, well after the statistics window.
-constexpr int kHeldPaintMs = 100;
+// How long a chart on the screen waits to take a game's end, well after the statistics window.
+constexpr int kHeldChartsMs = 100;
 
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 const QColor kRed(0xFF, 0x00, 0x00);
@@ -92,6 +92,10 @@ TFBrowserAnalize::TFBrowserAnalize(platform::Clock& clock, const QString& storeF
     : ProfileRegistry(std::make_unique<platform::Registry>(storeFile, std::nullopt)),
       clock_(clock) {
     setObjectName(QStringLiteral("FBrowserAnalize"));
+    heldCharts_ = new QTimer(this);
+    heldCharts_->setSingleShot(true);
+    heldCharts_->setInterval(kHeldChartsMs);
+    connect(heldCharts_, &QTimer::timeout, this, &TFBrowserAnalize::updateHeldCharts);
     bindText(this, kContext, QT_TRANSLATE_NOOP("Browser", "Browser of analyse"), TextRole::Title);
     setFixedBorderIcons();
     setOuterSize(696, 480);
@@ -601,7 +605,7 @@ void TFBrowserAnalize::placeCharts() {
     platform::addSavePictureMenus(this);  // as the export gave the other charts theirs
 }
 
-void TFBrowserAnalize::updateChart(int number) {
+void TFBrowserAnalize::updateChart(int number, bool onScreen) {
     placeCharts();
     const size_t c = size_t(number - 1);
     if (!chartsStale_[c]) return;
@@ -609,6 +613,8 @@ void TFBrowserAnalize::updateChart(int number) {
         charts_.clear(number);
     else if (chartsRestart_[c])
         charts_.fill(history_.records(), number);
+    else if (onScreen)
+        charts_.extendOnScreen(history_.records(), number);
     else
         charts_.extend(history_.records(), number);
     chartsStale_.reset(c);
@@ -619,21 +625,22 @@ void TFBrowserAnalize::updateCharts() {
     for (int number = 1; number <= accounts::kChartCount; ++number) updateChart(number);
 }
 
-void TFBrowserAnalize::updateChartsOnScreen(bool paintLater) {
-    for (const auto& [number, page] : chartPages_) {
-        if (page != PG->currentWidget()) continue;
-        const bool stale = chartsStale_[size_t(number - 1)];
-        updateChart(number);
-        if (stale && paintLater) holdPaint(charts_.chart(number));
+void TFBrowserAnalize::updateChartsOnScreen(bool later) {
+    if (later) {
+        // Taking a game costs a chart of thousands of points more than the rest of a game's
+        // end: the statistics window, which answers the player, comes first.
+        if (!heldCharts_->isActive()) heldCharts_->start();
+        return;
     }
+    for (const auto& [number, page] : chartPages_)
+        if (page == PG->currentWidget()) updateChart(number);
 }
 
-void TFBrowserAnalize::holdPaint(QChartView* view) {
-    // Drawing a chart of thousands of points takes longer than the rest of a game's end: the
-    // statistics window, which answers the player, is painted first.
-    if (!view->updatesEnabled()) return;
-    view->setUpdatesEnabled(false);
-    QTimer::singleShot(kHeldPaintMs, view, [view] { view->setUpdatesEnabled(true); });
+void TFBrowserAnalize::updateHeldCharts() {
+    // Hidden meanwhile, or on another tab, they wait to be shown.
+    if (!isVisible()) return;
+    for (const auto& [number, page] : chartPages_)
+        if (page == PG->currentWidget()) updateChart(number, true);
 }
 
 void TFBrowserAnalize::showEvent(QShowEvent* event) {

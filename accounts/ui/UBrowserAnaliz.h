@@ -4,10 +4,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <array>
@@ -30,7 +31,7 @@ struct GameFigures;
 namespace accounts {
 class SessionsTab;
 class RecordsTab;
-}
+}  // namespace accounts
 
 // The analysis browser: the account manager, the history list and its charts.
 class TFBrowserAnalize : public platform::Form, private accounts::AccountView {
@@ -108,7 +109,7 @@ public:
 
     // "Data".
     QListView* LB_BrowData;
-    QPushButton* BReplay;  // the replay of the game chosen in the list
+    QPushButton* BReplay;          // the replay of the game chosen in the list
     QPushButton* BGameStatistics;  // its statistics, as after the game (also Enter in the list)
     platform::Picture* Image4;
 
@@ -199,12 +200,13 @@ private:
     void clearCharts() override;
     // Brings the charts to what they are to show. While the window is hidden, or their tab is
     // not chosen, they wait; shown again, or on the screen at a game's end, they take only the
-    // games they lack.
+    // games they lack. onScreen: only the part of the plot that changes is drawn again.
     void updateCharts();
-    void updateChart(int number);
-    // paintLater: the charts take the games at once and draw them a moment later (holdPaint).
-    void updateChartsOnScreen(bool paintLater);
-    void holdPaint(QChartView* view);
+    void updateChart(int number, bool onScreen = false);
+    // later: the charts take the games a moment later (heldCharts_), well after the statistics
+    // window is painted.
+    void updateChartsOnScreen(bool later);
+    void updateHeldCharts();
     void placeCharts();  // the views on their tabs, once
     void chartsChanged();
     void showSessions();
@@ -223,6 +225,7 @@ private:
     // By chart number - 1: it does not show that yet; the games it shows are no longer the
     // first of those.
     std::bitset<accounts::kChartCount> chartsStale_, chartsRestart_;
+    QTimer* heldCharts_;
     bool sessionsFollow_ = false;  // the "Sessions" tab shows the games of this load
     bool sessionsStale_ = false;   // it lacks games added since
     bool recordsStale_ = false;    // the "Рекорды" tab does not show the records of now

@@ -68,11 +68,58 @@ QStringList games(int count, int base) {
     return lines;
 }
 
+// The regions a widget is painted in.
+class PaintedRegions : public QObject {
+public:
+    explicit PaintedRegions(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) regions << static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+    QRegion all() const {
+        QRegion r;
+        for (const QRegion& one : regions) r += one;
+        return r;
+    }
+    QList<QRegion> regions;
+};
+
+// Waits until the widget has not been painted for a while.
+void waitForQuiet(PaintedRegions& painted) {
+    for (int i = 0; i < 20; ++i) {
+        painted.regions.clear();
+        QTest::qWait(150);
+        if (painted.regions.isEmpty()) return;
+    }
+    QFAIL("the chart does not stop painting");
+}
+
+// The columns of pixels in which two pictures of the same size differ by more than a step or
+// two of a colour channel, which the background's gradient may take when drawn in parts.
+QList<int> differingColumns(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    QList<int> columns;
+    for (int c = 0; c < x.width(); ++c) {
+        for (int r = 0; r < x.height(); ++r) {
+            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            if (d > 2) {
+                columns << c;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
 }  // namespace
 
 // The browser's charts and sessions at a game's end: a hidden browser leaves them as they are
-// and brings them up to date when it is next shown; a shown one adds the game's points at once.
-// Either way they then show what a browser opened afresh on the same account shows.
+// and brings them up to date when it is next shown; a shown one adds the game's points to the
+// chart on the screen a moment later. Either way they then show what a browser opened afresh on
+// the same account shows.
 class BrowserChartsUpdateTest : public QObject {
     Q_OBJECT
 
@@ -136,7 +183,7 @@ private slots:
         f.playGame(200);  // higher than any game before: the value axes grow
         QCOMPARE(f.errors.messages(), QStringList());
         if (shownAtEnd) {
-            QVERIFY(shownCharts(w, kApsChart) != beforeByChart[kApsChart - 1]);
+            QTRY_VERIFY(shownCharts(w, kApsChart) != beforeByChart[kApsChart - 1]);
             // A game's points are added to the lines; a history drawn in runs has its last run
             // drawn anew.
             const bool runs = bobGames + 1 > accounts::kPlainGames;
@@ -175,6 +222,62 @@ private slots:
         QCOMPARE(shown.lines, expected.lines);
         QCOMPARE(sessionCells(w), sessionCells(fresh));
         platform::runHandler([&] { fresh.FormDestroy(); });
+    }
+
+    // The chart on the screen takes a game's end without drawing itself whole: only the strip
+    // of its plot where its lines change is drawn again, unless its ranges change. Either way it
+    // then looks as the chart drawn whole, but for the pixels of the strip's left edge, where
+    // lines are cut, which may be a little off.
+    void chartOnScreenDrawsOnlyWhatChanged_data() {
+        QTest::addColumn<int>("bobGames");
+        QTest::addColumn<int>("base");  // the game's fields from this on
+        QTest::addColumn<bool>("whole");
+        // 1,000 and 3,003 games reach the same ticks of the game axis as one game fewer.
+        QTest::newRow("a point a game") << 1000 << 40 << false;
+        QTest::newRow("runs") << 3002 << 40 << false;
+        QTest::newRow("the games' range grows") << 1001 << 40 << true;
+        QTest::newRow("the values' range grows") << 1000 << 300 << true;
+    }
+    void chartOnScreenDrawsOnlyWhatChanged() {
+        QFETCH(int, bobGames);
+        QFETCH(int, base);
+        QFETCH(bool, whole);
+        BrowserFixture f;
+        platform::writeLines("profile.ini", {"Bob"});
+        WorkingDir::saveAccount("Bob", games(bobGames, 10));
+        f.setCurrent("Bob");
+        f.create();
+        TFBrowserAnalize& w = *f.window;
+        w.PG->setCurrentIndex(kApsTab);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QChartView* view = w.Chart(kApsChart);
+        PaintedRegions painted(view->viewport());
+        waitForQuiet(painted);
+        QLineSeries* line = lineNamed(w, QStringLiteral("Series1"));
+        const QList<QPointF> before = line->points();
+
+        f.playGame(base);
+        QTRY_VERIFY(line->points() != before);
+        QTRY_VERIFY(!painted.regions.isEmpty());
+        QTest::qWait(150);  // anything else it draws
+        const QRect drawn = painted.all().boundingRect();
+        const QRect plot = view->chart()->plotArea().toAlignedRect();
+        if (whole)
+            QVERIFY(drawn.contains(plot));
+        else
+            QVERIFY2(drawn.width() < plot.width() / 8, qPrintable(QString::number(drawn.width())));
+
+        const QImage screen = w.screen()->grabWindow(w.winId()).toImage().copy(
+            QRect(view->mapTo(&w, QPoint(0, 0)), view->size()));
+        const QList<int> off = differingColumns(screen, view->grab().toImage());
+        if (whole)
+            QCOMPARE(off, QList<int>());
+        else
+            QVERIFY2(off.isEmpty() || off == QList<int>{drawn.left()},
+                     qPrintable(QStringLiteral("strip from %1, %2 columns off from %3")
+                                    .arg(drawn.left())
+                                    .arg(off.size())
+                                    .arg(off.value(0))));
     }
 };
 
