@@ -3,6 +3,7 @@
 #include "app/CommandLineLatency.h"
 #include "app/Program.h"
 #include "app/ProgramServices.h"
+#include "platform/EventDispatcher.h"
 #include "platform/Memory.h"
 #include "platform/ui/Fonts.h"
 
@@ -15,7 +16,9 @@ int main(int argc, char** argv) {
     }
     if (const std::optional<int> code = latencyTestWithoutDisplay(argc, argv)) return *code;
     platform::startReadingFontConfiguration();  // while the application connects to the display
+    platform::chooseEventDispatcher(argc, argv);
     QApplication app(argc, argv);
+    platform::keepEventDispatcherChoiceToItself();
     prepareApplication();
     const int code = runProgram(QApplication::arguments());
     platform::finishReadingFontConfiguration();

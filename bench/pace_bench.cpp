@@ -10,6 +10,7 @@
 
 #include "game/Game.h"
 #include "platform/Clock.h"
+#include "platform/EventDispatcher.h"
 #include "platform/Timer.h"
 
 namespace {
@@ -33,7 +34,10 @@ double percentile(std::vector<double> v, double p) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // on the event loop the program would choose here
+    platform::chooseEventDispatcher(argc, argv);
     QApplication app(argc, argv);
+    platform::keepEventDispatcherChoiceToItself();
     platform::SystemClock clock;
     platform::QtTimerFactory factory;
     platform::RecordingSoundPlayer sound;

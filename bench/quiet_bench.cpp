@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 #include <sys/resource.h>
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include "app/Unit1.h"
 #include "app/WindowSet.h"
 #include "game/Game.h"
+#include "platform/EventDispatcher.h"
 #include "platform/VirtualScheduler.h"
 #include "platform/sound/SdlSoundPlayer.h"
 
@@ -127,7 +129,12 @@ int main(int argc, char** argv) {
         if (QByteArray(argv[i]) == "--seconds") seconds = std::max(1, atoi(argv[i + 1]));
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    // the event loop the program would choose here
+    platform::chooseEventDispatcher(argc, argv);
     QApplication app(argc, argv);
+    platform::keepEventDispatcherChoiceToItself();
+    std::printf("event dispatcher: %s\n",
+                QAbstractEventDispatcher::instance()->metaObject()->className());
     prepareApplication();
     QDir::setCurrent(home.path());
     QDir().mkdir(QStringLiteral("log"));
