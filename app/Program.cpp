@@ -150,7 +150,7 @@ int runProgram(const QStringList& arguments) {
     QDir::setCurrent(path);  // the histories and the account list are named relative to it
     try {
         const ProgramServices program(soundBaseFolders(path));
-        platform::finishReadingFontConfiguration();  // the windows measure their texts
+        platform::waitForFontConfiguration();  // the windows measure their texts
         WindowSet windows(program.services());
         QObject::connect(Form1, &TForm1::programEnd, qApp, &QApplication::quit);
         // Asked to end from outside: end as by Ctrl+X, so the account and settings are saved.

@@ -29,6 +29,9 @@ void prepareApplication() {
     platform::installErrorMessageBox();
     platform::installQuestionMessageBox();
     platform::installFaceStandIns();
+    // The main window's faces, looked up beside the start (when it reads the configuration on a
+    // thread of its own).
+    platform::loadFacesAhead({{10}, {11}});
 }
 
 ProgramServices::ProgramServices(const QStringList& soundFolders)

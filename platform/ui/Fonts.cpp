@@ -2,6 +2,12 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QStringList>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace platform {
@@ -10,14 +16,54 @@ namespace {
 // Never destroyed: a program that ends without waiting (an error box before the windows) is not
 // held up by it, and a thread still joinable at the end would abort the program.
 std::thread* reader = nullptr;
+std::mutex readerMutex;
+std::condition_variable readerChange;
+bool configurationRead = false;
+bool ending = false;
+std::optional<std::vector<Face>> facesAhead;
 }  // namespace
 
 void startReadingFontConfiguration() {
-    if (!reader) reader = new std::thread([] { FcInit(); });
+    if (reader) return;
+    reader = new std::thread([] {
+        FcInit();
+        std::unique_lock lock(readerMutex);
+        configurationRead = true;
+        readerChange.notify_all();
+        readerChange.wait(lock, [] { return facesAhead || ending; });
+        if (!facesAhead) return;
+        const std::vector<Face> faces = *facesAhead;
+        lock.unlock();
+        // The font database's list of families and each face's fallback families are kept for
+        // every thread, the loaded faces for this one only: the window's thread finds the first
+        // two ready when it measures its first text.
+        QFontDatabase::families();
+        for (const Face& face : faces)
+            QFontMetrics(pixelFont(face.pixels, face.style, face.face)).height();
+    });
+}
+
+void loadFacesAhead(std::vector<Face> faces) {
+    if (!reader) return;
+    const std::lock_guard lock(readerMutex);
+    facesAhead = std::move(faces);
+    readerChange.notify_all();
+}
+
+void waitForFontConfiguration() {
+    if (!reader) return;
+    std::unique_lock lock(readerMutex);
+    readerChange.wait(lock, [] { return configurationRead; });
 }
 
 void finishReadingFontConfiguration() {
-    if (reader && reader->joinable()) reader->join();
+    if (!reader || !reader->joinable()) return;
+    {
+        const std::lock_guard lock(readerMutex);
+        ending = true;
+        readerChange.notify_all();
+    }
+    reader->join();
 }
 
 QFont pixelFont(int pixels, FontStyle style, const QString& face) {

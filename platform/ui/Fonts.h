@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <vector>
 
 namespace platform {
 
@@ -21,10 +22,20 @@ void installFaceStandIns();
 
 // Reads the system's font configuration (fontconfig's files, a fifth of the start's work before
 // the first window) on a thread of its own while the application and the windows' first parts
-// are made. Any text measured or drawn needs it; finishReadingFontConfiguration() waits for it
-// before the first, so that it is not read twice at once (which fontconfig allows, but does in
-// full on both threads). Without a start, finishing does nothing.
+// are made. Any text measured or drawn needs it; waitForFontConfiguration() waits for it before
+// the first, so that it is not read twice at once (which fontconfig allows, but does in full on
+// both threads). Once the application and the stand-ins are there, loadFacesAhead() has the same
+// thread look up the faces the first window measures (the font database's families and the
+// faces' fallbacks, which every thread shares). finishReadingFontConfiguration() waits for the
+// thread to end, before the application goes. Without a start, each of them does nothing.
+struct Face {
+    int pixels;
+    FontStyle style = FontStyle::Plain;
+    QString face = kSansSerif;
+};
 void startReadingFontConfiguration();
+void loadFacesAhead(std::vector<Face> faces);
+void waitForFontConfiguration();
 void finishReadingFontConfiguration();
 
 }  // namespace platform
