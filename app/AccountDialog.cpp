@@ -18,7 +18,8 @@ const QColor kRed(0xFF, 0x40, 0x40);
 
 }  // namespace
 
-AccountDialog::AccountDialog(QWidget* parent) : platform::Form(parent) {
+AccountDialog::AccountDialog(QWidget* parent)
+    : platform::Form(parent), insides_(new platform::LazyInsides(this, [this] { makeInsides(); })) {
     setObjectName(QStringLiteral("FAccountDialog"));
     setWindowTitle(QStringLiteral("Zinkat"));
     setFixedBorderIcons();
@@ -26,7 +27,9 @@ AccountDialog::AccountDialog(QWidget* parent) : platform::Form(parent) {
     setFont(platform::pixelFont(11));
     platform::setBlackBackground(this);
     setClosesOnEscape(true);  // as "Later"
+}
 
+void AccountDialog::makeInsides() {
     LHeading = new QLabel(this);
     LHeading->setObjectName(QStringLiteral("LHeading"));
     LHeading->setWordWrap(true);
@@ -76,6 +79,7 @@ AccountDialog::AccountDialog(QWidget* parent) : platform::Form(parent) {
 
 void AccountDialog::offer(Purpose purpose, const QString& name, const QStringList& accounts,
                           Make make, const platform::Form& over) {
+    insides_->build();
     purpose_ = purpose;
     make_ = std::move(make);
     EditName->setText(name);
@@ -101,7 +105,7 @@ void AccountDialog::makeClick() {
 }
 
 void AccountDialog::retranslated() {
-    showTexts();
+    if (insides_->isBuilt()) showTexts();  // or made later in the language of the day
 }
 
 void AccountDialog::showTexts() {

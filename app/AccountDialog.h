@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/LazyInsides.h"
 
 // The small window that makes an account in one step: a labelled name field, a button that makes
 // the account (or picks it, when it is one already) and one that leaves it for later. It never
@@ -28,22 +29,25 @@ public:
                const platform::Form& over);
     Purpose purpose() const { return purpose_; }
 
-    QLabel* LHeading;
-    QLabel* LName;
-    QLineEdit* EditName;
-    QLabel* LWhy;  // why the name was refused
-    QPushButton* BMake;
-    QPushButton* BLater;
+    // Made as the window is first offered or shown.
+    QLabel* LHeading = nullptr;
+    QLabel* LName = nullptr;
+    QLineEdit* EditName = nullptr;
+    QLabel* LWhy = nullptr;  // why the name was refused
+    QPushButton* BMake = nullptr;
+    QPushButton* BLater = nullptr;
 
 protected:
     void retranslated() override;
 
 private:
+    void makeInsides();
     void makeClick();
     void showTexts();
 
     Purpose purpose_ = Purpose::FirstStart;
     Make make_;
+    platform::LazyInsides* insides_;
 };
 
 extern AccountDialog* FAccountDialog;

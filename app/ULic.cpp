@@ -30,10 +30,22 @@ QString credits() {
 
 }  // namespace
 
-TFLicensing::TFLicensing() {
+TFLicensing::TFLicensing() : insides_(new platform::LazyInsides(this, [this] { makeInsides(); })) {
     setObjectName(QStringLiteral("FLicensing"));
     platform::setUpBorderlessBlackWindow(*this, 311, 121);
+}
 
+QPlainTextEdit* TFLicensing::memoLic() {
+    insides_->build();
+    return MemoLic;
+}
+
+platform::Picture* TFLicensing::image1() {
+    insides_->build();
+    return Image1;
+}
+
+void TFLicensing::makeInsides() {
     MemoLic = new QPlainTextEdit(this);
     MemoLic->setObjectName(QStringLiteral("MemoLic"));
     MemoLic->setReadOnly(true);
@@ -67,7 +79,7 @@ TFLicensing::TFLicensing() {
 }
 
 void TFLicensing::retranslated() {
-    MemoLic->setPlainText(credits());
+    if (insides_->isBuilt()) MemoLic->setPlainText(credits());  // or made later in the new one
 }
 
 void TFLicensing::keyPressEvent(QKeyEvent* event) {

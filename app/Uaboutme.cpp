@@ -47,7 +47,7 @@ QLineEdit* readOnlyEdit(QWidget* parent, const char* name, const QString& text, 
 
 }  // namespace
 
-TFAboutMe::TFAboutMe() {
+TFAboutMe::TFAboutMe() : insides_(new platform::LazyInsides(this, [this] { makeInsides(); })) {
     setObjectName(QStringLiteral("FAboutMe"));
     platform::bindText(this, kContext, QT_TRANSLATE_NOOP("About", "О нас"),
                        platform::TextRole::Title);
@@ -55,6 +55,30 @@ TFAboutMe::TFAboutMe() {
     setAlphaBlend(true);
     setAlphaBlendValue(220);
 
+    BrowseURL1 = new QAction(this);
+    BrowseURL1->setObjectName(QStringLiteral("BrowseURL1"));
+    connect(BrowseURL1, &QAction::triggered, this, [] {
+        // When the system cannot open the address nothing is reported and the window stays.
+        QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerUrl)));
+    });
+}
+
+platform::Picture* TFAboutMe::image1() {
+    insides_->build();
+    return Image1;
+}
+
+QLabel* TFAboutMe::label1() {
+    insides_->build();
+    return Label1;
+}
+
+QPushButton* TFAboutMe::bitBtn1() {
+    insides_->build();
+    return BitBtn1;
+}
+
+void TFAboutMe::makeInsides() {
     Image1 = new platform::Picture(this, QStringLiteral("Image1"), QStringLiteral("about.jpg"));
     Image1->setGeometry(8, 8, 89, 105);
     Image1->setOnClick([this] { Image1Click(); });
@@ -72,13 +96,6 @@ TFAboutMe::TFAboutMe() {
                          {8, 123, 237, 21});
     Edit2 = readOnlyEdit(this, "Edit2", QStringLiteral("ICQ: 318-204-577"), {8, 144, 237, 21});
 
-    BrowseURL1 = new QAction(this);
-    BrowseURL1->setObjectName(QStringLiteral("BrowseURL1"));
-    connect(BrowseURL1, &QAction::triggered, this, [] {
-        // When the system cannot open the address nothing is reported and the window stays.
-        QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerUrl)));
-    });
-
     BitBtn1 = new QPushButton(QStringLiteral("2008 © Morvane Team"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(8, 168, 237, 20);
@@ -92,11 +109,18 @@ TFAboutMe::TFAboutMe() {
     BitBtn1->setCursor(Qt::PointingHandCursor);
     BitBtn1->setFocusPolicy(Qt::NoFocus);
     connect(BitBtn1, &QPushButton::clicked, BrowseURL1, &QAction::trigger);
+    showVersion();
 }
 
 void TFAboutMe::FormCreate() {
     setAlphaBlendValue(220);
-    Label1->setText(QStringLiteral("Version ") + Form1->LVersion->text());
+    version_ = Form1->LVersion->text();
+    if (insides_->isBuilt()) showVersion();
+}
+
+void TFAboutMe::showVersion() {
+    if (!version_) return;  // before FormCreate the label keeps its first text
+    Label1->setText(QStringLiteral("Version ") + *version_);
     Label1->adjustSize();  // the label grows with its text
 }
 

@@ -54,7 +54,8 @@ const char* fieldName(int field) {
 
 ReplayWindow::ReplayWindow(platform::Clock& clock, platform::TimerFactory& timers)
     : frameTimer_(timers.createTimer()),
-      playback_(std::make_unique<replay::Playback>(clock, *frameTimer_)) {
+      playback_(std::make_unique<replay::Playback>(clock, *frameTimer_)),
+      insides_(new platform::LazyInsides(this, [this] { makeInsides(); })) {
     setObjectName(QStringLiteral("FReplay"));
     platform::bindText(this, "Replay", QT_TRANSLATE_NOOP("Replay", "Повтор"),
                        platform::TextRole::Title);
@@ -64,7 +65,15 @@ ReplayWindow::ReplayWindow(platform::Clock& clock, platform::TimerFactory& timer
               h = game::kFieldHeight + kStripHeight + kControlsHeight;
     setClientSize(w, h);
     setFixedSize(w, h);
+    setFocusPolicy(Qt::StrongFocus);
+}
 
+ReplayWindow::~ReplayWindow() {
+    playback_->setOnFrame({});
+}
+
+void ReplayWindow::makeInsides() {
+    const int w = game::kFieldWidth + kSide;
     Field = new ReplayField(this);
     Field->move(0, 0);
     platform::addSavePictureMenu(Field, QStringLiteral("Replay"));
@@ -143,20 +152,16 @@ ReplayWindow::ReplayWindow(platform::Clock& clock, platform::TimerFactory& timer
     LTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     playback_->setOnFrame([this](qint64 ms) { showAt(ms); });
-    setFocusPolicy(Qt::StrongFocus);
     showControls();
 }
 
-ReplayWindow::~ReplayWindow() {
-    playback_->setOnFrame({});
-}
-
 qint64 ReplayWindow::markMsecs() const {
-    return SEMarks->value();
+    return SEMarks ? SEMarks->value() : replay::kDefaultMarkMsecs;
 }
 
 void ReplayWindow::showGame(game::GameEvents events, const QString& title,
                             std::vector<int> differing) {
+    insides_->build();
     playback_->pause();
     replay_.emplace(std::move(events));
     differing_ = std::move(differing);
@@ -216,6 +221,7 @@ void ReplayWindow::showDiffer() {
 }
 
 void ReplayWindow::retranslated() {
+    if (!insides_->isBuilt()) return;  // made later in the language of the day
     showDiffer();
     showControls();
 }

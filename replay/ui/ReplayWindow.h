@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Timer.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/LazyInsides.h"
 #include "replay/Playback.h"
 #include "replay/Replay.h"
 
@@ -34,6 +35,7 @@ public:
     replay::Playback& playback() { return *playback_; }
     qint64 markMsecs() const;
 
+    // Made as the window is first shown or given a game.
     ReplayField* Field = nullptr;
     ReplayTimeline* Timeline = nullptr;
     QPushButton* BPlay = nullptr;
@@ -59,6 +61,7 @@ protected:
     void retranslated() override;
 
 private:
+    void makeInsides();
     void showAt(qint64 ms);
     void showControls();
     void showDiffer();
@@ -69,4 +72,5 @@ private:
     std::unique_ptr<replay::Playback> playback_;
     std::optional<replay::Replay> replay_;
     std::vector<int> differing_;
+    platform::LazyInsides* insides_;
 };

@@ -19,7 +19,7 @@ inline bool passCreditsSplash(const std::function<void()>& whileShown = {}) {
         if (pressed || !FLicensing->isModalShowing() || !FLicensing->isVisible()) return;
         pressed = true;
         if (whileShown) whileShown();
-        QTest::mouseClick(FLicensing->Image1, Qt::LeftButton, {}, QPoint(22, 15));
+        QTest::mouseClick(FLicensing->image1(), Qt::LeftButton, {}, QPoint(22, 15));
     });
     poll.start();
     Form1->show();

@@ -81,13 +81,13 @@ private slots:
         QVERIFY(FAboutMe->isHidden());
         QCOMPARE(shownAt, QPoint(219 + (647 - 252) / 2, 132 + (575 - 197) / 2));
 
-        QCOMPARE(FAboutMe->Label1->text(), QStringLiteral("Version 1.0 PRO"));
+        QCOMPARE(FAboutMe->label1()->text(), QStringLiteral("Version 1.0 PRO"));
         // Translucent whatever the transparency switch and the processor say.
         QVERIFY(!Form1->BendForm->isChecked());
         QVERIFY(FAboutMe->alphaBlend());
         QCOMPARE(int(FAboutMe->alphaBlendValue()), 220);
         QCOMPARE(FAboutMe->size(), QSize(252, 197));
-        QVERIFY(!FAboutMe->Image1->picture().isNull());
+        QVERIFY(!FAboutMe->image1()->picture().isNull());
     }
 
     void pressesOnTheAboutWindow_data() {
@@ -127,8 +127,8 @@ private slots:
                                      ? QList<QUrl>{QUrl("https://zinkat.example.org/")}
                                      : QList<QUrl>{});
         if (button) {
-            QVERIFY(FAboutMe->BitBtn1->font().bold());
-            QCOMPARE(FAboutMe->BitBtn1->cursor().shape(), Qt::PointingHandCursor);
+            QVERIFY(FAboutMe->bitBtn1()->font().bold());
+            QCOMPARE(FAboutMe->bitBtn1()->cursor().shape(), Qt::PointingHandCursor);
         }
         if (control.startsWith("Edit")) {
             auto* edit = static_cast<QLineEdit*>(target);
@@ -190,18 +190,19 @@ private slots:
     void theSplashHasAFrame() {
         AppFixture f;
         f.create();
+        platform::Picture* close = FLicensing->image1();  // what the splash shows is made by then
         auto* frame = FLicensing->findChild<QFrame*>(QStringLiteral("Frame"));
         QVERIFY(frame);
         QCOMPARE(frame->geometry(), FLicensing->rect());
         QCOMPARE(frame->frameShape(), QFrame::Box);
         QVERIFY(frame->testAttribute(Qt::WA_TransparentForMouseEvents));
-        QCOMPARE(FLicensing->childAt(264 + 22, 88 + 15), FLicensing->Image1);
+        QCOMPARE(FLicensing->childAt(264 + 22, 88 + 15), close);
     }
 
     void creditsText() {
         AppFixture f;
         f.create();
-        const QStringList lines = FLicensing->MemoLic->toPlainText().split('\n');
+        const QStringList lines = FLicensing->memoLic()->toPlainText().split('\n');
         QCOMPARE(lines.size(), 8);
         QCOMPARE(lines[0], QStringLiteral("<-----Дизайнеры проекта----->"));
         QCOMPARE(lines[3], QStringLiteral(" <-----Код программы-----> "));
@@ -210,10 +211,10 @@ private slots:
         for (int i : {1, 2, 4}) QVERIFY2(withMail.match(lines[i]).hasMatch(), qPrintable(lines[i]));
         QVERIFY(lines[6].contains("Zinkat") && lines[6].contains("1.0"));
         QVERIFY(lines[7].startsWith(QString(16, ' ')) && lines[7][16] != ' ');
-        QVERIFY(FLicensing->MemoLic->isReadOnly());
-        QCOMPARE(FLicensing->MemoLic->geometry(), QRect(8, 8, 249, 113));
-        QCOMPARE(FLicensing->Image1->geometry(), QRect(264, 88, 44, 30));
-        QVERIFY(!FLicensing->Image1->picture().isNull());
+        QVERIFY(FLicensing->memoLic()->isReadOnly());
+        QCOMPARE(FLicensing->memoLic()->geometry(), QRect(8, 8, 249, 113));
+        QCOMPARE(FLicensing->image1()->geometry(), QRect(264, 88, 44, 30));
+        QVERIFY(!FLicensing->image1()->picture().isNull());
     }
 
     void releaseNotesCoverTheFieldDuringAGame() {

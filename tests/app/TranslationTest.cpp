@@ -8,6 +8,7 @@
 #include "AppFixture.h"
 #include "accounts/AccountTexts.h"
 #include "accounts/ui/UBrowserAnaliz.h"
+#include "app/AccountDialog.h"
 #include "app/ChangeLog.h"
 #include "app/Language.h"
 #include "app/PlayerTexts.h"
@@ -77,7 +78,17 @@ void openTheOtherWindows() {
     QCoreApplication::processEvents();
 }
 
+// The About window and the credits splash make what they show as they are first shown.
+void showOnce(QWidget* window) {
+    if (!window->isHidden()) return;
+    window->show();
+    QCoreApplication::processEvents();
+    window->hide();
+}
+
 QList<VisibleText> textsOfEveryWindow() {
+    showOnce(FAboutMe);
+    showOnce(FLicensing);
     QList<VisibleText> all;
     for (QWidget* w : std::initializer_list<QWidget*>{Form1, FStatistic, FBrowserAnalize, FAboutMe,
                                                       FLicensing, FReplay}) {
@@ -317,6 +328,30 @@ private slots:
             QCOMPARE(back[i].where, russian[i].where);
             QCOMPARE(back[i].text, russian[i].text);
         }
+    }
+
+    // A hidden window that has made nothing yet makes nothing at a change of language, and
+    // makes what it shows in the new language when it is first shown.
+    void aWindowFirstShownAfterAChangeSpeaksTheNewLanguage() {
+        AppFixture f;
+        f.createShown();
+        const std::initializer_list<platform::Form*> windows{FAboutMe, FLicensing, FReplay,
+                                                             FAccountDialog};
+        for (QWidget* w : windows) QVERIFY(w->findChildren<QWidget*>().isEmpty());
+        chooseLanguage(Form1->LanguageEnglish);
+        for (QWidget* w : windows) {
+            QVERIFY2(w->findChildren<QWidget*>().isEmpty(), qPrintable(w->objectName()));
+            w->show();
+            QCoreApplication::processEvents();
+            QVERIFY2(!w->findChildren<QWidget*>().isEmpty(), qPrintable(w->objectName()));
+            const QList<VisibleText> texts = visibleTexts(w);
+            QVERIFY(!texts.isEmpty());
+            for (const VisibleText& t : texts)
+                QVERIFY2(!isRussian(t.text) || speaksBothLanguages(t),
+                         qPrintable(t.where + u' ' + t.text));
+            w->hide();
+        }
+        QCOMPARE(FAboutMe->label1()->text(), QStringLiteral("Version 1.0 PRO"));
     }
 
     // A choice the store cannot take (a full disk) is said once and leaves the store as it was;
