@@ -38,6 +38,7 @@ void startReadingFontConfiguration() {
         // every thread, the loaded faces for this one only: the window's thread finds the first
         // two ready when it measures its first text.
         QFontDatabase::families();
+        QFontMetrics(QFont()).height();  // the application's own, which text documents start in
         for (const Face& face : faces)
             QFontMetrics(pixelFont(face.pixels, face.style, face.face)).height();
     });
