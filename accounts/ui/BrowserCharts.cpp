@@ -314,12 +314,21 @@ qsizetype BrowserCharts::extendLines(const RecordList& records, int number) {
         if (seriesLayouts()[i].chart != number) continue;
         const int field = seriesLayouts()[i].field;
         if (length == 1) {
-            QList<QPointF> points;
-            points.reserve(games - from);
-            for (qsizetype n = from; n < games; ++n)
-                points.append(QPointF(qreal(n), qreal(records[n + 1].field[field])));
-            if (outlines_[i]) outlines_[i]->append(points);
-            series_[i]->append(points);
+            const auto point = [&](qsizetype n) {
+                return QPointF(qreal(n), qreal(records[n + 1].field[field]));
+            };
+            if (games - from == 1) {
+                if (outlines_[i]) outlines_[i]->append(point(from));
+                series_[i]->append(point(from));
+                continue;
+            }
+            // Qt Charts lays the whole line out again for every point appended: the games
+            // played while the chart waited come in one call.
+            QList<QPointF> points = series_[i]->points();
+            points.reserve(games);
+            for (qsizetype n = from; n < games; ++n) points.append(point(n));
+            if (outlines_[i]) outlines_[i]->replace(points);
+            series_[i]->replace(points);
             continue;
         }
         // Only the last run and the runs after it change: the others keep their points.

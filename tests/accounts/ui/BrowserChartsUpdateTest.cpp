@@ -129,26 +129,31 @@ private slots:
         QTest::addColumn<bool>("shownAtEnd");   // and is shown while the game ends
         QTest::addColumn<bool>("switchToAnn");  // Ann is selected while the browser is hidden
         QTest::addColumn<int>("bobGames");
-        QTest::newRow("never shown") << false << false << false << 3;
-        QTest::newRow("hidden") << true << false << false << 3;
-        QTest::newRow("shown") << true << true << false << 3;
-        QTest::newRow("account switched while hidden") << true << false << true << 3;
+        QTest::addColumn<int>("played");  // the games that end then
+        QTest::newRow("never shown") << false << false << false << 3 << 1;
+        QTest::newRow("hidden") << true << false << false << 3 << 1;
+        QTest::newRow("shown") << true << true << false << 3 << 1;
+        QTest::newRow("account switched while hidden") << true << false << true << 3 << 1;
         QTest::newRow("shown, history grows past one point a game")
-            << true << true << false << int(accounts::kPlainGames);
+            << true << true << false << int(accounts::kPlainGames) << 1;
         QTest::newRow("hidden, history grows past one point a game")
-            << true << false << false << int(accounts::kPlainGames);
+            << true << false << false << int(accounts::kPlainGames) << 1;
         // Drawn in runs of 8 games: the game begins a run, or ends the one it follows; at
         // 5,121 games the runs are 16 games long.
-        QTest::newRow("shown, runs, a run begins") << true << true << false << 3000;
-        QTest::newRow("shown, runs, the last run grows") << true << true << false << 3001;
-        QTest::newRow("hidden, runs") << true << false << false << 3001;
-        QTest::newRow("shown, runs grow longer") << true << true << false << 5120;
+        QTest::newRow("shown, runs, a run begins") << true << true << false << 3000 << 1;
+        QTest::newRow("shown, runs, the last run grows") << true << true << false << 3001 << 1;
+        QTest::newRow("hidden, runs") << true << false << false << 3001 << 1;
+        // Taken when the browser is shown again, in one call a line.
+        QTest::newRow("hidden, several games") << true << false << false << 3 << 5;
+        QTest::newRow("hidden, runs, several games") << true << false << false << 3001 << 5;
+        QTest::newRow("shown, runs grow longer") << true << true << false << 5120 << 1;
     }
     void chartsFollowTheGamesWhenShown() {
         QFETCH(bool, shownBefore);
         QFETCH(bool, shownAtEnd);
         QFETCH(bool, switchToAnn);
         QFETCH(int, bobGames);
+        QFETCH(int, played);
         BrowserFixture f;
         platform::writeLines("profile.ini", {"Bob", "Ann"});
         WorkingDir::saveAccount("Bob", games(bobGames, 10));
@@ -176,11 +181,21 @@ private slots:
         QList<ShownCharts> beforeByChart;
         for (int c = 1; c <= accounts::kChartCount; ++c) beforeByChart << shownCharts(w, c);
 
-        QList<QSignalSpy*> replaced;  // of the lines on the screen
-        for (int s = 1; s <= 10; ++s)
-            if (QLineSeries* line = lineNamed(w, QStringLiteral("Series%1").arg(s)))
+        QList<QSignalSpy*> replaced, added;  // of the lines on the screen
+        for (int s = 1; s <= 10; ++s) {
+            if (QLineSeries* line = lineNamed(w, QStringLiteral("Series%1").arg(s))) {
                 replaced << new QSignalSpy(line, &QXYSeries::pointsReplaced);
-        f.playGame(200);  // higher than any game before: the value axes grow
+                added << new QSignalSpy(line, &QXYSeries::pointAdded);
+            }
+        }
+        // Each line is laid out again by Qt Charts for every call that changes it.
+        const auto changedOnce = [&] {
+            for (qsizetype s = 0; s < replaced.size(); ++s)
+                if (replaced[s]->size() + added[s]->size() > 1) return false;
+            return true;
+        };
+        for (int i = 0; i < played; ++i)
+            f.playGame(200);  // higher than any game before: the value axes grow
         QCOMPARE(f.errors.messages(), QStringList());
         if (shownAtEnd) {
             QTRY_VERIFY(shownCharts(w, kApsChart) != beforeByChart[kApsChart - 1]);
@@ -189,6 +204,7 @@ private slots:
             const bool runs = bobGames + 1 > accounts::kPlainGames;
             QCOMPARE(replaced.size(), 10);
             for (QSignalSpy* spy : replaced) QCOMPARE(spy->isEmpty(), !runs);
+            QVERIFY(changedOnce());
             // The charts of the other tabs wait until theirs is chosen.
             for (int c = 1; c <= accounts::kChartCount; ++c)
                 if (c != kApsChart) QCOMPARE(shownCharts(w, c), beforeByChart[c - 1]);
@@ -200,10 +216,12 @@ private slots:
             QCOMPARE(shownCharts(w), before);  // left as they were while hidden
             QCOMPARE(sessionCells(w), sessionsBefore);
             w.show();
+            QVERIFY(changedOnce());
             QCOMPARE(sessionCells(w), sessionsBefore);
             w.PG->setCurrentWidget(w.sessionsTab());
         }
         qDeleteAll(replaced);
+        qDeleteAll(added);
 
         TFBrowserAnalize fresh(f.clock, f.wd.storeFile());
         platform::runHandler([&] { fresh.FormCreate(true); });
