@@ -16,7 +16,7 @@
 #include "platform/Errors.h"
 #include "platform/Registry.h"
 #include "platform/TerminationSignals.h"
-#include "platform/ui/Fonts.h"
+#include "platform/ui/StartThread.h"
 
 namespace {
 

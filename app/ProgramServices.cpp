@@ -4,8 +4,8 @@
 
 #include "platform/Registry.h"
 #include "platform/ui/ErrorMessageBox.h"
-#include "platform/ui/Fonts.h"
 #include "platform/ui/QuestionMessageBox.h"
+#include "platform/ui/StartThread.h"
 
 void nameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("Zinkat"));
@@ -31,7 +31,7 @@ void prepareApplication() {
     platform::installFaceStandIns();
     // The main window's faces, looked up beside the start (when it reads the configuration on a
     // thread of its own).
-    platform::loadFacesAhead({{10}, {11}});
+    platform::lookUpAhead({{10}, {11}});
 }
 
 ProgramServices::ProgramServices(const QStringList& soundFolders)

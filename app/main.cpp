@@ -5,7 +5,7 @@
 #include "app/ProgramServices.h"
 #include "platform/EventDispatcher.h"
 #include "platform/Memory.h"
-#include "platform/ui/Fonts.h"
+#include "platform/ui/StartThread.h"
 
 int main(int argc, char** argv) {
     platform::returnLargeBlocksToTheSystem();
