@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "game/GameEvents.h"
 #include "game/Sprite.h"
@@ -37,10 +38,11 @@ public:
     // Where the press that is being handled was, in pixels of the field.
     QPoint lastPress() const { return lastPress_; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        if (!paintedAway_) Picture::paintEvent(event);
+    void drawAt(QPainter& painter, QPoint at, QColor ground = QColor()) const override {
+        if (!paintedAway_) Picture::drawAt(painter, at, ground);
     }
+
+protected:
     void mousePressEvent(QMouseEvent* e) override {
         lastPress_ = mapToParent(e->position().toPoint());
         Picture::mousePressEvent(e);
@@ -61,15 +63,22 @@ public:
     using ClickLabel::ClickLabel;
 };
 
-// The black field: a press of the left button that no control takes is a miss.
+// The black field: a press of the left button that no control takes is a miss. It draws the
+// targets and the pictures beneath them as its own ground, in their stacking order: a target's
+// tick then paints the field once, where the field, the target and each picture beneath it
+// would each paint on their own.
 class PlayingField : public QWidget {
 public:
-    explicit PlayingField(QWidget* parent) : QWidget(parent) {}
+    explicit PlayingField(QWidget* parent);
     void setOnPress(std::function<void()> handler) { onPress_ = std::move(handler); }
     // Where the press that is being handled was.
     QPoint lastPress() const { return lastPress_; }
+    // The field draws this picture from now on; it must lie beneath every control on the field
+    // that draws itself.
+    void drawAsGround(platform::Picture* picture);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* e) override {
         lastPress_ = e->position().toPoint();
         press(e);
@@ -83,6 +92,7 @@ private:
     void press(QMouseEvent* e);
     std::function<void()> onPress_;
     QPoint lastPress_;
+    std::vector<platform::Picture*> ground_;  // in stacking order
 };
 
 // Reports the pointer over the field and every control on it: each move (with or without a

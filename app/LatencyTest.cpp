@@ -84,9 +84,9 @@ class FieldSubject : public PlayingField {
 public:
     explicit FieldSubject(QWidget* parent) : PlayingField(parent) {
         setObjectName(QStringLiteral("FieldSquare"));
-        platform::setBlackBackground(this);
         setFixedSize(kSquare, kSquare);
         target_ = new TargetPicture(this, QStringLiteral("Panel1"));
+        drawAsGround(target_);
         target_->setSpriteBounds(0, 0, kSquare, kSquare);
         target_->setOnClick([this] { target_->setSpriteVisible(false); });
     }

@@ -28,11 +28,6 @@ namespace {
 const char* const kContext = "MainWindow";
 }  // namespace
 
-void PlayingField::press(QMouseEvent* e) {
-    e->accept();
-    if (e->button() == Qt::LeftButton && onPress_) platform::runHandler(onPress_);
-}
-
 TForm1::TForm1(const Services& services)
     : services_(services), settings_(settings::settingsKeptAtOnce(services.storeFile)) {
     setObjectName(QStringLiteral("Form1"));
@@ -85,7 +80,6 @@ void TForm1::buildField() {
     field_ = new PlayingField(this);
     field_->setObjectName(QStringLiteral("Field"));
     field_->setOnPress([this] { FormClick(); });
-    platform::setBlackBackground(field_);
 
     // Created in stacking order: later controls lie above earlier ones and take the press.
     auto picture = [this](const char* name, const char* file, QRect place, bool stretch) {
@@ -121,6 +115,10 @@ void TForm1::buildField() {
         target->setOnClick([this, k, target] { game_->CaptureTarget(k, target->lastPress()); });
         Panel[k - 1] = target;
     }
+    // The targets and the pictures beneath them are drawn by the field, in this stacking order.
+    for (platform::Picture* ground : {Image3, Image2, Image6, Image5, Image4, Bstart})
+        field_->drawAsGround(ground);
+    for (TargetPicture* target : Panel) field_->drawAsGround(target);
 
     Image1 = picture("Image1", "frame_left_bottom.jpg", {0, 436, 45, 100}, true);
     Image7 = picture("Image7", "score_plate.jpg", {44, 466, 148, 80}, true);
@@ -269,8 +267,9 @@ void TForm1::buildMenu() {
                  QKS(Qt::CTRL | Qt::Key_S), &TForm1::N8Click);
     N10 = addItem(Mstatistic, "N10", QT_TRANSLATE_NOOP("MainWindow", "браузер анализа"),
                   QKS(Qt::CTRL | Qt::ALT | Qt::Key_S), &TForm1::N10Click);
-    NReplay = addItem(Mstatistic, "NReplay", QT_TRANSLATE_NOOP("MainWindow", "повтор последней игры"),
-                      QKS(Qt::CTRL | Qt::Key_R), &TForm1::NReplayClick);
+    NReplay =
+        addItem(Mstatistic, "NReplay", QT_TRANSLATE_NOOP("MainWindow", "повтор последней игры"),
+                QKS(Qt::CTRL | Qt::Key_R), &TForm1::NReplayClick);
     AutoPreLoadOnStart =
         addItem(Mstatistic, "AutoPreLoadOnStart",
                 QT_TRANSLATE_NOOP("MainWindow", "автозагрузка при старте"), {}, nullptr, true);
@@ -341,9 +340,8 @@ bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::Show && windowIcon().isNull()) {
         // Decoding the icon (and the first picture's image plugins) would hold the window's
         // first appearance; it follows in the next pass of the loop, the window already up.
-        QTimer::singleShot(0, this, [this] {
-            setWindowIcon(platform::loadPicture(QStringLiteral("icon.png")));
-        });
+        QTimer::singleShot(
+            0, this, [this] { setWindowIcon(platform::loadPicture(QStringLiteral("icon.png"))); });
     }
     if (event->type() == QEvent::WindowActivate && FirstActivation) {
         // Shown after the activation has been delivered, not inside it.

@@ -32,15 +32,25 @@ void Picture::setPicture(const QPixmap& pixmap) {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
+    if (drawnByParent_ || picture().isNull()) return;
+    QPainter painter(this);
+    drawAt(painter, QPoint(0, 0));
+}
+
+void Picture::drawAt(QPainter& painter, QPoint at, QColor ground) const {
     const QPixmap& pixmap = picture();
     if (pixmap.isNull()) return;
-    QPainter painter(this);
     if (stretch_) {
         // Each size is stretched once, then copied: a target resized at every tick, or a plate
         // repainted under one, is not stretched again.
-        drawStretched(painter, pixmap, size());
+        drawStretched(painter, pixmap, QRect(at, size()), ground);
     } else {
-        painter.drawPixmap(0, 0, pixmap);
+        // no further than the control, as its own paint is clipped
+        const QRect shown = pixmap.rect() & QRect(QPoint(0, 0), size());
+        if (shown == pixmap.rect())
+            painter.drawPixmap(at, pixmap);
+        else
+            painter.drawPixmap(at, pixmap, shown);
     }
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
+#include <QPoint>
 #include <QWidget>
 #include <functional>
+
+class QPainter;
 
 namespace platform {
 
@@ -22,6 +26,17 @@ public:
         stretch_ = on;
         update();
     }
+    // Drawn by its parent, as part of the parent's own ground, rather than by itself: a parent that
+    // draws the pictures beneath a control which moves at every tick paints once where each of
+    // them would paint again. Such pictures lie beneath every control that draws itself.
+    void setDrawnByParent(bool on) {
+        drawnByParent_ = on;
+        update();
+    }
+    bool drawnByParent() const { return drawnByParent_; }
+    // Draws what its own paint draws, with its top left corner at `at` of the painter; `ground`,
+    // where given, is the one opaque colour known to lie beneath all of it.
+    virtual void drawAt(QPainter& painter, QPoint at, QColor ground = QColor()) const;
     // Runs on each press of the left button (a fast second press arrives as a double-click and
     // counts the same); runs inside the handler wrapper.
     void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
@@ -38,6 +53,7 @@ private:
     mutable QPixmap pixmap_;
     mutable QString resource_;  // not decoded yet
     bool stretch_;
+    bool drawnByParent_ = false;
     std::function<void()> onClick_;
 };
 
