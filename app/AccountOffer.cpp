@@ -29,12 +29,7 @@ void showUnkept() {
         FStatistic->showNote(QString());
 }
 
-}  // namespace
-
-void createAccountOffers() {
-    FAccountDialog = new AccountDialog(Form1);
-    FAccountDialog->addActions(Form1->actions());
-
+void makeKeepLink() {
     QLabel* note = FStatistic->LNote;
     keepLink = new platform::ClickLabel(QString(), note->parentWidget());
     keepLink->setObjectName(QStringLiteral("LKeepGame"));
@@ -47,11 +42,23 @@ void createAccountOffers() {
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     keepLink->setGeometry(note->x(), note->y() + 17, note->width(), 16);
     keepLink->setOnClick([] { offerToKeepGame(); });
-    keepLink->hide();
+    keepLink->setVisible(FBrowserAnalize->hasUnkeptGame());
     QObject::connect(FBrowserAnalize, &TFBrowserAnalize::unkeptGameChanged, keepLink,
                      [] { platform::runHandler(showUnkept); });
     QObject::connect(FBrowserAnalize, &TFBrowserAnalize::currentAccountChanged, keepLink,
                      [] { platform::runHandler(showUnkept); });
+}
+
+}  // namespace
+
+void createAccountOffers() {
+    FAccountDialog = new AccountDialog(Form1);
+    FAccountDialog->addActions(Form1->actions());
+    // The link lies under the statistics window's note, made with what that window shows.
+    if (FStatistic->LNote)
+        makeKeepLink();
+    else
+        QObject::connect(FStatistic, &TFStatistic::insidesMade, FStatistic, [] { makeKeepLink(); });
 }
 
 void destroyAccountOffers() {

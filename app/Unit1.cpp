@@ -321,7 +321,7 @@ void TForm1::retranslated() {
     showVolumeTexts();
     updateAccountLine();
     if (LProgress->isVisibleTo(field_)) showProgress();
-    if (FStatistic && !FStatistic->LNote->text().isEmpty())
+    if (FStatistic && FStatistic->LNote && !FStatistic->LNote->text().isEmpty())
         FStatistic->showNote(notKeptStatistics());
 }
 
@@ -416,6 +416,7 @@ void TForm1::NLatencyClick() {
 }
 
 void TForm1::appendStartTimeLine(const QString& line) {
+    FStatistic->makeInsides();
     FStatistic->Memo1->appendPlainText(line);
 }
 

@@ -29,6 +29,7 @@ void TFStatistic::retranslateAnalysisTabs() {
 
 void TFStatistic::ShowGameAnalysis(const game::GameEvents& events,
                                    const evaluation::GameAnalysis& analysis) {
+    makeInsides();
     TabWaves->showAnalysis(analysis);
     TabReactions->showSpread(analysis.reactions);
     TabMap->showGame(events, analysis);

@@ -33,11 +33,13 @@ private:
 }  // namespace
 
 void TFStatistic::clearMemos() {
+    makeInsides();
     Memo1->setPlainText(QString());
     Memo2->setPlainText(QCoreApplication::translate("Statistic", "Задержка"));
 }
 
 void TFStatistic::showDetailsNotKept(bool notKept) {
+    makeInsides();
     if (!LDetailsNotKept[0]) {
         if (!notKept) return;
         // The notes lie over the tabs' insides, so those are made first.

@@ -312,7 +312,14 @@ TFStatistic::TFStatistic() {
     setAlphaBlendValue(220);
     setFont(pixelFont(11));
     setColours(this, kWhite, kBlack);
+    insides_ = new platform::LazyInsides(this, [this] { buildInsides(); });
+}
 
+void TFStatistic::makeInsides() {
+    insides_->build();
+}
+
+void TFStatistic::buildInsides() {
     PageControl1 = named(new QTabWidget(this), "PageControl1");
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setDocumentMode(false);
@@ -335,6 +342,7 @@ TFStatistic::TFStatistic() {
     buildAnalysisTabs();
     PageControl1->setCurrentWidget(TabSheet1);
     showOwnTexts();
+    emit insidesMade();
 }
 
 void TFStatistic::showOwnTexts() {
@@ -371,6 +379,7 @@ void TFStatistic::showEvent(QShowEvent* event) {
 }
 
 void TFStatistic::retranslated() {
+    if (!insides_->isBuilt()) return;  // made later, in the language of then
     showOwnTexts();
     // The first line of the reaction memo is its caption; the lines of the games shown stay.
     Memo2->setFirstLine(QCoreApplication::translate("Statistic", kReactionCaption));
@@ -610,6 +619,7 @@ void TFStatistic::refill(ChartTab& tab) {
 }
 
 const TFStatistic::Charts& TFStatistic::charts() {
+    makeInsides();
     for (ChartTab& tab : chartTabs_) {
         tab.lazy->build();
         refill(tab);
@@ -634,17 +644,20 @@ void TFStatistic::Image1Click() {
 }
 
 void TFStatistic::showNote(const QString& note) {
+    makeInsides();
     LNote->setText(note);
     LNote->setVisible(!note.isEmpty());
 }
 
 void TFStatistic::showBests(const QString& line) {
+    makeInsides();
     LBests->setText(line);
     LBests->setToolTip(line);
     LBests->setVisible(!line.isEmpty());
 }
 
 void TFStatistic::showFigures(const evaluation::GameFigures& f) {
+    makeInsides();
     Memo1->appendLines(f.clickTimeLines);
     Memo2->appendLines(f.reactionLines);
     showAccuracy(f);

@@ -59,6 +59,10 @@ public:
     // The bests the game set or came near, in the same place (a game not kept has none); an
     // empty line hides it.
     void showBests(const QString& line);
+    // What the window shows, its tabs and all they hold, is made the first time it is needed:
+    // as the window is first shown, by the first of the calls above (or charts()), or here. Until
+    // then the members below are null.
+    void makeInsides();
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;  // main
@@ -142,6 +146,7 @@ public:
 
 signals:
     void replayRequested();
+    void insidesMade();  // see makeInsides()
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -149,6 +154,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void buildInsides();
     void buildMainTab();
     void buildActionTab();
     // The tabs Capturing and Reaction: a memo of the game's lines on the left, and on the right
@@ -199,7 +205,8 @@ private:
     Charts charts_;
     std::vector<ChartTab> chartTabs_;  // action/sec, Capturing and Reaction
     std::optional<evaluation::GameFigures> figures_;
-    int gamesShown_ = 0;        // by showFigures
+    int gamesShown_ = 0;  // by showFigures
+    platform::LazyInsides* insides_ = nullptr;
     bool textsFitted_ = false;  // the labels measured since their texts last changed
 };
 

@@ -17,6 +17,7 @@ FigureMeaningsWindow* openedWindow() {
 
 // Every name the statistics window's main tab gives a figure, as it shows it now.
 QStringList mainTabNames() {
+    FStatistic->makeInsides();
     QStringList names;
     for (const QGroupBox* group : {FStatistic->GBAccure, FStatistic->GBCaptured,
                                    FStatistic->GBreaction, FStatistic->GBTraking})

@@ -336,7 +336,7 @@ private slots:
         AppFixture f;
         f.createShown();
         const std::initializer_list<platform::Form*> windows{FAboutMe, FLicensing, FReplay,
-                                                             FAccountDialog};
+                                                             FAccountDialog, FStatistic};
         for (QWidget* w : windows) QVERIFY(w->findChildren<QWidget*>().isEmpty());
         chooseLanguage(Form1->LanguageEnglish);
         for (QWidget* w : windows) {

@@ -99,6 +99,7 @@ private slots:
     void everyTextFollowsTheLanguage() {
         QFETCH(QString, game);
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         game::GameEvents none;
         none.appearances = played_.events.appearances;
         if (game != QLatin1String("none")) {
@@ -171,6 +172,7 @@ private slots:
     // the captions of the games before stay as they were written.
     void aLaterGameWritesInTheNewLanguage() {
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         w.showFigures(evaluation::evaluateFigures(played_.state));
         English english;
         w.showFigures(evaluation::evaluateFigures(played_.state));

@@ -81,6 +81,7 @@ private slots:
     // another.
     void mainTabLeavesRoomForEverything() {
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         w.showFigures(evaluation::evaluateFigures(
             gameWithReactions(1, 3000, 288, 0)));  // wide figures: "-1121" and more
         showTab(w, w.TabSheet1);
@@ -122,6 +123,7 @@ private slots:
     void figuresShowWhole() {
         QFETCH(QString, text);
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         showTab(w, w.TabSheet1);
         for (QLineEdit* edit :
              {w.EditIn, w.EditOut, w.Editcaptured, w.EditNONcaptured, w.Editreaction,
@@ -136,6 +138,7 @@ private slots:
     // the figure beside it.
     void totalPointCaptionIsReadable() {
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         const QColor text = w.StaticText1->palette().color(QPalette::WindowText);
         const QColor ground = w.TabSheet1->palette().color(QPalette::Window);
         QCOMPARE(ground, QColor(Qt::black));
@@ -157,6 +160,7 @@ private slots:
         QFETCH(int, bars);
         QFETCH(bool, valuesFit);
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         w.showFigures(evaluation::evaluateFigures(
             bars == 4 ? finishedGame(41000, {41030, 41035, 41050, 41070, 41100})
                       : gameWithTenBars()));

@@ -98,6 +98,7 @@ class StatisticWindowTest : public QObject {
 private slots:
     void windowAndTabs() {
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         QCOMPARE(w.windowTitle(), QStringLiteral("Statistica"));
         QCOMPARE(w.size(), QSize(544, 496));
         QCOMPARE(w.borderStyle(), platform::BorderStyle::Single);
@@ -156,6 +157,7 @@ private slots:
         QFETCH(QStringList, controls);
         QFETCH(QStringList, texts);
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         auto* box = w.TabSheet1->findChild<QGroupBox*>(group);
         QVERIFY(box);
         QCOMPARE(box->title(), caption);
@@ -194,6 +196,7 @@ private slots:
 
     void fixedTextsAndMemos() {
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         QCOMPARE(w.GBTraking->title(), QStringLiteral("Расшифровка Total Point"));
         QCOMPARE(w.GBTraking->geometry(), QRect(208, 312, 325, 113));
         QCOMPARE(w.Memo3->parentWidget(), w.GBTraking);
@@ -262,6 +265,7 @@ private slots:
         QFETCH(QStringList, series);
         QFETCH(QRect, place);
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         w.charts();
         auto* view = w.findChild<QChartView*>(chart);
         QVERIFY(view);
@@ -293,6 +297,7 @@ private slots:
 
     void seriesKindsAndColours() {
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         const TFStatistic::Charts& c = w.charts();
         QCOMPARE(c.Series9->type(), QAbstractSeries::SeriesTypeHorizontalBar);
         QCOMPARE(c.Series9->barSets(), QList<QBarSet*>{c.Series9Bars});
@@ -317,6 +322,7 @@ private slots:
         QFETCH(bool, bendForm);
         QFETCH(int, position);
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         w.FormCreate(bendForm, position);
         QCOMPARE(w.alphaBlend(), bendForm);
         QTEST(int(w.alphaBlendValue()), "level");
@@ -326,6 +332,7 @@ private slots:
     // each in its place and filled with the game shown before; the main tab is made at once.
     void chartsAreMadeWhenTheirTabIsFirstShown() {
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         QVERIFY(w.findChildren<QChartView*>().isEmpty());
         const evaluation::GameFigures f = evaluation::evaluateFigures(exampleGame());
         w.showFigures(f);
@@ -353,6 +360,7 @@ private slots:
     // again, or when charts() asks for them; those on the screen at once.
     void chartsOffTheScreenAreFilledWhenShown() {
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         const evaluation::GameFigures first = evaluation::evaluateFigures(exampleGame());
         const evaluation::GameFigures second =
             evaluation::evaluateFigures(finishedGame(61000, {61010, 61090}, {33, 44}, 9, 1));
@@ -376,6 +384,7 @@ private slots:
 
     void okPictureAndCloseHide() {
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         w.showFigures(evaluation::evaluateFigures(exampleGame()));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -394,6 +403,7 @@ private slots:
     // Controls laid out past the bottom of their tab are kept inside it.
     void controlsStayInsideTheirTabs() {
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         for (QWidget* sheet : {w.TabSheet1, w.TabSheet2, w.TabSheet3, w.TabSheet4, w.TabSheet6}) {
@@ -408,6 +418,7 @@ private slots:
 
     void evaluationShowsEveryFigure() {
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         const game::GameState state = exampleGame();
         w.showFigures(evaluation::evaluateFigures(state));
         const evaluation::GameFigures f = evaluation::evaluateFigures(state);
@@ -456,6 +467,7 @@ private slots:
     // and each figure given to the shown window at once.
     void totalPointShowsWhole() {
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         const auto whole = [&] { return w.STTPoint->width() >= w.STTPoint->sizeHint().width(); };
         w.showFigures(evaluation::evaluateFigures(gameWithReactions(10, 15, 288, 30)));
         w.showFigures(evaluation::evaluateFigures(gameWithReactions(260, 0, 288, 0)));
@@ -473,6 +485,7 @@ private slots:
     // Each game adds its lines below those of the games before; the charts show the last game.
     void twoGamesInOneRun() {
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         const game::GameState first = exampleGame();
         const game::GameState second = finishedGame(61000, {61010, 61090}, {33, 44}, 9, 1);
         w.Memo1->appendPlainText(QStringLiteral("12:00:00"));
@@ -500,6 +513,7 @@ private slots:
     void gameWithoutClicks() {
         QFETCH(qint32, misses);
         TFStatistic w;
+        w.makeInsides();  // what it shows, as once shown
         w.showFigures(evaluation::evaluateFigures(exampleGame()));
         w.showFigures(evaluation::evaluateFigures(finishedGame(500'000, {}, {}, 288, misses)));
         QCOMPARE(w.EditIn->text(), QStringLiteral("0"));
