@@ -454,6 +454,38 @@ private slots:
         QCOMPARE(f.commands.details().unstored(), 0);
     }
 
+    // A full disk at the first game of a folder without a database: the database cannot be
+    // made, which is said, and neither can the history; the game stays in memory and the next
+    // save makes the database and writes the game to both.
+    void aFullDiskAtTheFirstGameLosesNothing() {
+        AccountFixture f;
+        f.select("Ivan");
+        QVERIFY(!QFile::exists(kGamesDatabaseFile));
+        platform::ErrorRecorder errors;
+        {
+            const FileSizeLimit limit(QFileInfo("log/Ivan.log").size() + 10);
+            QVERIFY(limit.active());
+            try {
+                f.finishGame(played(0));
+                QFAIL("saved");
+            } catch (const GameNotSaved& e) {
+                QVERIFY2(e.message().startsWith("Cannot create file log/Ivan.log"),
+                         qPrintable(e.message()));
+                QVERIFY2(e.message().contains("Cannot write the games' database games.sqlite"),
+                         qPrintable(e.message()));
+            }
+        }
+        // Why the database could not be made is said as it is tried.
+        QCOMPARE(errors.messages().size(), 1);
+        QVERIFY2(errors.messages()[0].contains("File too large"), qPrintable(errors.messages()[0]));
+        QCOMPARE(historyLines("Ivan").size(), 7);  // the file as it was
+        QCOMPARE(f.commands.details().unstored(), 1);
+        f.commands.exitSave();
+        QCOMPARE(historyLines("Ivan").size(), 8);
+        QCOMPARE(gamesIn("Ivan"), 1);
+        QCOMPARE(f.commands.details().unstored(), 0);
+    }
+
     // Names that would leave the folder "log" are never written for.
     void hostileNamesAreRefused() {
         WorkingDir wd;
