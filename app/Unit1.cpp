@@ -416,8 +416,7 @@ void TForm1::NLatencyClick() {
 }
 
 void TForm1::appendStartTimeLine(const QString& line) {
-    FStatistic->makeInsides();
-    FStatistic->Memo1->appendPlainText(line);
+    FStatistic->appendStartLine(line);
 }
 
 void TForm1::setScoreCaption(const QString& caption) {

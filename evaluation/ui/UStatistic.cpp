@@ -649,6 +649,11 @@ void TFStatistic::showNote(const QString& note) {
     LNote->setVisible(!note.isEmpty());
 }
 
+void TFStatistic::appendStartLine(const QString& line) {
+    makeInsides();
+    Memo1->appendPlainText(line);
+}
+
 void TFStatistic::showBests(const QString& line) {
     makeInsides();
     LBests->setText(line);

@@ -59,6 +59,8 @@ public:
     // The bests the game set or came near, in the same place (a game not kept has none); an
     // empty line hides it.
     void showBests(const QString& line);
+    // The line of a game's start (its time) below the clicks of the games before.
+    void appendStartLine(const QString& line);
     // What the window shows, its tabs and all they hold, is made the first time it is needed:
     // as the window is first shown, by the first of the calls above (or charts()), or here. Until
     // then the members below are null.
