@@ -1,8 +1,10 @@
 // The program at rest, during a game and with the last wave's eight targets: its whole process's
 // processor time (every thread, SDL's audio thread too) and its context switches per second, on
 // the real timers and the SDL sound device (SDL_AUDIODRIVER as set; scripts/bench sets the dummy
-// driver). Then the delay of the first sound after the device closed for idle, against a sound
-// on a device already open.
+// driver). Beside the game, the least a toolkit program costs for the same: the reference window
+// with one round target (startup_ref_target), grown and shrunk at the game's rate of repaints on
+// the same display. Then the delay of the first sound after the device closed for idle, against
+// a sound on a device already open.
 //
 //   bench_quiet [--seconds N]   (20 s per phase by default)
 #include <SDL.h>
@@ -16,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -41,27 +44,76 @@ void runFor(int msecs) {
 
 struct Usage {
     double cpuSeconds;
+    double kernelSeconds;
     long switches;
 };
 
 Usage usage() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return {double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-                double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6,
+    const double kernel = double(u.ru_stime.tv_sec) + double(u.ru_stime.tv_usec) / 1e6;
+    return {double(u.ru_utime.tv_sec) + double(u.ru_utime.tv_usec) / 1e6 + kernel, kernel,
             u.ru_nvcsw + u.ru_nivcsw};
 }
 
-void measure(const char* what, int seconds, const char* goal) {
+// Counts the repaints of a window: each one paints and flushes what changed since the last.
+class RepaintCount : public QObject {
+public:
+    explicit RepaintCount(QObject* window) { window->installEventFilter(this); }
+    long count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest) ++count;
+        return false;
+    }
+};
+
+// Prints the figures of the whole process over seconds; returns the window's repaints a second.
+double measure(const char* what, int seconds, const char* goal, const RepaintCount& repaints) {
     const Usage before = usage();
+    const long repaintsBefore = repaints.count;
     QElapsedTimer wall;
     wall.start();
     runFor(seconds * 1000);
     const Usage after = usage();
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
-    std::printf("%-34s %.3f %% of a core, %.1f context switches/s over %.0f s   (goal %s)\n", what,
-                100 * (after.cpuSeconds - before.cpuSeconds) / elapsed,
-                double(after.switches - before.switches) / elapsed, elapsed, goal);
+    const double rate = double(repaints.count - repaintsBefore) / elapsed;
+    std::printf(
+        "%-34s %.3f %% of a core (%.3f %% in the kernel), %.1f context switches/s, %.1f "
+        "repaints/s over %.0f s   (goal %s)\n",
+        what, 100 * (after.cpuSeconds - before.cpuSeconds) / elapsed,
+        100 * (after.kernelSeconds - before.kernelSeconds) / elapsed,
+        double(after.switches - before.switches) / elapsed, rate, elapsed, goal);
+    return rate;
+}
+
+// The reference target grown at the given rate of repaints, in a process of its own.
+void measureReference(double repaintsPerSecond, int seconds) {
+    if (repaintsPerSecond < 1) return;
+    const QString program = QCoreApplication::applicationDirPath() + "/startup_ref_target";
+    if (!QFile::exists(program)) {
+        std::printf("reference: %s is missing; build first\n", qPrintable(program));
+        return;
+    }
+    const int interval = std::max(1, int(1000 / repaintsPerSecond + 0.5));
+    QProcess reference;
+    reference.start(
+        program, {QStringLiteral("--grow"), QString::number(interval), QString::number(seconds)});
+    if (!reference.waitForFinished((seconds + 30) * 1000) || reference.exitCode() != 0) {
+        std::printf("reference: did not run (%s)\n", qPrintable(reference.errorString()));
+        return;
+    }
+    const QList<QByteArray> figures = reference.readAllStandardOutput().simplified().split(' ');
+    if (figures.size() != 3) {
+        std::printf("reference: unreadable figures\n");
+        return;
+    }
+    std::printf(
+        "%-34s %.3f %% of a core (%.3f %% in the kernel), %.1f repaints/s over %d s   (the "
+        "toolkit's least for the game's repaints)\n",
+        "reference: one round target grown", figures[0].toDouble(), figures[1].toDouble(),
+        figures[2].toDouble(), seconds);
 }
 
 double median(std::vector<double> v) {
@@ -143,21 +195,23 @@ int main(int argc, char** argv) {
     {
         const ProgramServices program({assets});
         WindowSet windows(program.services());
+        const RepaintCount repaints(Form1);
         Form1->FirstActivation = false;  // past the credits splash, as a player gets
         Form1->show();
         runFor(platform::SdlSoundPlayer::kIdleCloseMs + 2000);  // the start settles
-        measure("idle, the main window shown", seconds, "<= 0.02 %");
+        measure("idle, the main window shown", seconds, "<= 0.02 %", repaints);
         Form1->N12->trigger();
         runFor(4000);  // a countdown, if any, and the first targets
-        measure("during a game, no clicks", seconds, "<= 0.5 %");
+        const double rate = measure("during a game, no clicks", seconds, "<= 0.5 %", repaints);
+        Form1->game().abandon();  // the reference measured alone
+        measureReference(rate, seconds);
         // The busiest field: eight targets at once, each on its own timer, as in the last wave
         // (set for the bench: released one after another, living one release's eight lives).
-        Form1->game().abandon();
         Form1->N12->trigger();
         while (!Form1->game().running()) runFor(50);  // past a countdown, if any
         Form1->game().state().WaveSize = game::kWaveCount;
         runFor(1500);
-        measure("eight targets, no clicks", std::min(seconds, 15), "none of its own");
+        measure("eight targets, no clicks", std::min(seconds, 15), "none of its own", repaints);
     }
     measureFirstSound(assets);
     return 0;
