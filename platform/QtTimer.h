@@ -22,6 +22,8 @@ public:
     // Whether a wake is pending, and whether it waits on a timer of the system.
     bool isWaiting() const { return waiting_; }
     bool onSystemTimer() const { return fd_ >= 0; }
+    // Whether the event loop watches its timer of the system.
+    bool watchedByLoop() const { return notifier_ && notifier_->isEnabled(); }
 
 protected:
     qint64 nowNs() const override;

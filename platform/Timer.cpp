@@ -41,11 +41,15 @@ void Timer::fire() {
 QtTimer::QtTimer() {
     fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (fd_ >= 0) {
+        // Watched only while a wake is pending: the loop polls every watched descriptor at each
+        // of its wakes, and a game holds a dozen timers of which one or two wait.
         notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+        notifier_->setEnabled(false);
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
             quint64 expirations = 0;
             if (::read(fd_, &expirations, sizeof expirations) != sizeof expirations) return;
             waiting_ = false;
+            notifier_->setEnabled(false);
             wake();
         });
     }
@@ -80,6 +84,7 @@ void QtTimer::wakeAfter(int msecs) {
     when.it_value.tv_sec = at / 1'000'000'000;
     when.it_value.tv_nsec = at % 1'000'000'000;
     timerfd_settime(fd_, TFD_TIMER_ABSTIME, &when, nullptr);
+    notifier_->setEnabled(true);
 }
 
 void QtTimer::cancelWake() {
@@ -88,11 +93,10 @@ void QtTimer::cancelWake() {
         fallback_.stop();
         return;
     }
+    // Setting the timer clears an expiry already counted, and the loop no longer watches it.
     const itimerspec off{};
     timerfd_settime(fd_, 0, &off, nullptr);
-    // An expiry already counted would still wake the loop: taken here.
-    quint64 expirations = 0;
-    [[maybe_unused]] const ssize_t got = ::read(fd_, &expirations, sizeof expirations);
+    notifier_->setEnabled(false);
 }
 
 std::unique_ptr<Timer> QtTimerFactory::createTimer() {

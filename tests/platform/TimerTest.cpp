@@ -116,10 +116,11 @@ private slots:
     }
 
     // The real timer waits on a timer of the system set to its deadline: no tick comes before
-    // its deadline, and turning it off ends the wait.
+    // its deadline, and turning it off ends the wait. The loop watches it only while it waits.
     void realTimerWaitsForItsDeadline() {
         QtTimer t;
         QVERIFY(t.onSystemTimer());
+        QVERIFY(!t.watchedByLoop());
         int ticks = 0;
         qint64 earliest = std::numeric_limits<qint64>::max();
         t.setHandler([&] {
@@ -127,21 +128,35 @@ private slots:
             clock_gettime(CLOCK_MONOTONIC, &now);
             earliest = std::min(earliest,
                                 qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec - t.deadlineNs());
-            if (++ticks == 10) t.setEnabled(false);
+            if (++ticks >= 10) t.setEnabled(false);
         });
         t.setInterval(7);
         t.setEnabled(true);
         QVERIFY(t.isWaiting());
+        QVERIFY(t.watchedByLoop());
         QTRY_COMPARE_WITH_TIMEOUT(ticks, 10, 5000);
         QVERIFY(!t.isWaiting());
+        QVERIFY(!t.watchedByLoop());
         QVERIFY2(earliest >= 0, qPrintable(QString::number(earliest)));
         // Off before its deadline: no tick comes, although the system timer had been set.
         t.setEnabled(true);
         QVERIFY(t.isWaiting());
         t.setEnabled(false);
         QVERIFY(!t.isWaiting());
+        QVERIFY(!t.watchedByLoop());
         QTest::qWait(30);
         QCOMPARE(ticks, 10);
+        // Off after its deadline passed, before the loop took the expiry: none comes, and once
+        // set again the next comes at its own deadline, not at once.
+        t.setEnabled(true);
+        QTest::qSleep(15);
+        t.setEnabled(false);
+        QTest::qWait(30);
+        QCOMPARE(ticks, 10);
+        t.setEnabled(true);
+        QVERIFY(t.watchedByLoop());
+        QTRY_COMPARE_WITH_TIMEOUT(ticks, 11, 5000);
+        QVERIFY2(earliest >= 0, qPrintable(QString::number(earliest)));
     }
 
     void realTimerKeepsItsPace() {
